@@ -1,0 +1,69 @@
+#pragma once
+// The base of every stored record: one JSON document under one preference-store key.
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "Engine/JsonRecord.h"
+#include "Engine/PreferenceStore.h"
+
+namespace Brenvik::IdleGame::Model {
+
+/// A record of type T (the record's own type) stored as one JSON document under its key.
+///
+/// Each record writes its stored members, named and ordered as its fields; reading ignores members it
+/// does not know and leaves missing ones at 0 or false. The key is never part of the document.
+template <typename T>
+class SavedObject {
+public:
+    virtual ~SavedObject() = default;
+    SavedObject(const SavedObject&) = delete;
+    SavedObject& operator=(const SavedObject&) = delete;
+
+    /// Writes the document under the key, replacing any earlier one. The store is not flushed.
+    void Save() { _store.SetString(_guid, Engine::JsonRecord::DumpRecord(ToDocument())); }
+
+    /// Reads the document under the key, if there is one, and hands it to `OnLoad`. A document that
+    /// cannot be read leaves the record at its initial values and is moved aside (see below).
+    void Load() {
+        if (!_store.HasKey(_guid)) return;
+        const std::string text = _store.GetString(_guid);
+        const std::optional<nlohmann::ordered_json> document = Engine::JsonRecord::ParseRecord(text);
+        if (!document) {
+            KeepUnreadable(text);
+            return;
+        }
+        OnLoad(*FromDocument(*document));
+    }
+
+protected:
+    SavedObject(Engine::PreferenceStore& store, std::string guid) : _store(store), _guid(std::move(guid)) {}
+
+    Engine::PreferenceStore& Store() const { return _store; }
+    const std::string& Guid() const { return _guid; }
+
+    /// Copies what this record takes from a freshly read object of its own type.
+    virtual void OnLoad(const T& loadedObject) = 0;
+    /// The stored members, in stored order.
+    virtual nlohmann::ordered_json ToDocument() const = 0;
+    /// A fresh object of the record's type holding what `document` (a JSON object) says.
+    virtual std::unique_ptr<T> FromDocument(const nlohmann::ordered_json& document) const = 0;
+
+private:
+    // The player's progress must not vanish because one document is damaged: the text moves to a
+    // key of its own, where it survives the next save of this record.
+    void KeepUnreadable(const std::string& text) {
+        const std::string aside = _guid + ".unreadable";
+        _store.SetString(aside, text);
+        _store.DeleteKey(_guid);
+        std::cerr << "warning: saved record \"" << _guid << "\" cannot be read; kept as \"" << aside
+                  << "\", starting from initial values\n";
+    }
+
+    Engine::PreferenceStore& _store;
+    const std::string _guid;
+};
+
+}  // namespace Brenvik::IdleGame::Model
