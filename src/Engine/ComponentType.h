@@ -1,0 +1,44 @@
+#pragma once
+// What the engine knows of a component type: its name, how to make one, and its execution order
+// (lower runs first in every lifecycle pass; ties go in scene order).
+//
+// A component type declares its order as `static constexpr int ExecutionOrder = -10;` and may
+// declare its scene-file name as `static constexpr const char* TypeName = "StackPresenter";`.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+namespace Engine {
+
+class Component;
+
+struct ComponentType {
+    std::string name;
+    std::type_index type;
+    int executionOrder = 0;
+    std::function<std::unique_ptr<Component>()> create;
+
+    template <typename T>
+    static const ComponentType& Of();
+};
+
+std::string DemangledTypeName(const std::type_info& type);
+
+template <typename T>
+const ComponentType& ComponentType::Of() {
+    static const ComponentType info = [] {
+        int order = 0;
+        if constexpr (requires { T::ExecutionOrder; }) order = T::ExecutionOrder;
+        std::string name;
+        if constexpr (requires { T::TypeName; })
+            name = T::TypeName;
+        else
+            name = DemangledTypeName(typeid(T));
+        return ComponentType{name, std::type_index(typeid(T)), order,
+                             [] { return std::unique_ptr<Component>(std::make_unique<T>()); }};
+    }();
+    return info;
+}
+
+}  // namespace Engine

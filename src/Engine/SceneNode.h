@@ -1,0 +1,88 @@
+#pragma once
+// A scene object's placement: local position, rotation and scale under a parent node, and the
+// ordered list of children. World values are derived from the parent chain on every read.
+//
+// Axes: +X right, +Y up, +Z forward. Euler angles are degrees; a rotation (x, y, z) turns about Z
+// first, then X, then Y, and Euler angles read back lie in 0..360.
+#include <string_view>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+namespace Engine {
+
+class SceneObject;
+
+class SceneNode {
+public:
+    explicit SceneNode(SceneObject& owner) : _owner(&owner) {}
+    SceneNode(const SceneNode&) = delete;
+    SceneNode& operator=(const SceneNode&) = delete;
+
+    SceneObject& Object() const { return *_owner; }
+
+    glm::vec3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(glm::vec3 p) { _localPosition = p; }
+    glm::quat LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(glm::quat q) { _localRotation = glm::normalize(q); }
+    glm::vec3 LocalScale() const { return _localScale; }
+    void SetLocalScale(glm::vec3 s) { _localScale = s; }
+    glm::vec3 LocalEulerAngles() const { return EulerFromQuat(_localRotation); }
+    void SetLocalEulerAngles(glm::vec3 degrees) { _localRotation = QuatFromEuler(degrees); }
+
+    glm::vec3 Position() const;
+    void SetPosition(glm::vec3 p);
+    glm::quat Rotation() const;
+    void SetRotation(glm::quat q);
+    glm::vec3 EulerAngles() const { return EulerFromQuat(Rotation()); }
+    void SetEulerAngles(glm::vec3 degrees) { SetRotation(QuatFromEuler(degrees)); }
+    /// The world scale, ignoring any skew the parent chain's rotations may bring.
+    glm::vec3 LossyScale() const;
+
+    glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+    glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+
+    /// Turns the node so that its forward axis points at `target` (no change if it is on the node).
+    void LookAt(glm::vec3 target, glm::vec3 worldUp = {0, 1, 0});
+    /// Rotates about the node's own axes by Euler degrees.
+    void Rotate(glm::vec3 eulerDegrees);
+    void Translate(glm::vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+
+    glm::mat4 LocalToWorld() const;
+    glm::mat4 WorldToLocal() const;
+    glm::vec3 TransformPoint(glm::vec3 local) const;
+    glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+    glm::vec3 TransformDirection(glm::vec3 local) const { return Rotation() * local; }
+
+    SceneNode* Parent() const { return _parent; }
+    /// Moves the node under `parent` (nullptr: to the scene root). With `keepWorld` the node keeps
+    /// its world position, rotation and scale. Re-evaluates which objects are active.
+    void SetParent(SceneNode* parent, bool keepWorld = true);
+    std::size_t ChildCount() const { return _children.size(); }
+    SceneNode& Child(std::size_t index) const { return *_children.at(index); }
+    const std::vector<SceneNode*>& Children() const { return _children; }
+    std::size_t SiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    bool IsChildOf(const SceneNode& ancestor) const;
+    /// A descendant by a relative path of names ("Door/Left"), or nullptr.
+    SceneNode* Find(std::string_view path) const;
+
+    static glm::quat QuatFromEuler(glm::vec3 degrees);
+    static glm::vec3 EulerFromQuat(glm::quat q);
+
+private:
+    friend class Scene;
+    void AttachTo(SceneNode* parent);
+
+    SceneObject* _owner;
+    SceneNode* _parent = nullptr;
+    std::vector<SceneNode*> _children;
+    glm::vec3 _localPosition{0.0f};
+    glm::quat _localRotation{1, 0, 0, 0};
+    glm::vec3 _localScale{1.0f};
+};
+
+}  // namespace Engine
