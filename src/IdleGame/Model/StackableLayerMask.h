@@ -15,6 +15,13 @@ public:
 
     constexpr int Value() const { return _value; }
 
+    /// Lists the stored setting, `_value`, for scene files: `"_stackableTypes": {"_value": 4}`. A
+    /// template, so the model does not include the engine's reflection.
+    template <typename Reflector>
+    void Reflect(Reflector& r) {
+        r.Field("_value", _value);
+    }
+
     /// Only the low five bits of `layer` count, as in a 32-bit shift: layer 32 tests bit 0 and
     /// layer -1 tests bit 31.
     constexpr bool ContainsLayer(int layer) const {

@@ -1,0 +1,118 @@
+#pragma once
+// A volume that tracks every body carrying a component of type T (a stack presenter, the money
+// holder) and reports it entering, staying and leaving.
+//
+// The game's design calls this `Trigger<T>`; C++ cannot give a class and a class template one name
+// in one namespace, and `Trigger` (the one-occupant volume) is the name more code uses, so the
+// template is `TriggerOf<T>`. Its concrete kinds keep their names: StackPresenterTrigger,
+// SoftCurrencyHolderTrigger.
+#include <cstddef>
+#include <vector>
+
+#include "Engine/Component.h"
+#include "Engine/Event.h"
+#include "Engine/Ref.h"
+#include "Engine/Volume.h"
+
+namespace Brenvik::IdleGame {
+
+/// Bodies count when their own object (not a parent or child) carries a T; the others are ignored.
+/// The physics system sends no exit for a volume switched off or deactivated inside, so each frame
+/// the entries are checked: one whose volume is switched off is reported as leaving, one whose
+/// volume was destroyed is dropped without an event.
+template <typename T>
+class TriggerOf : public Engine::Component {
+public:
+    /// A body carrying a T entered.
+    Engine::Event<T*> Enter;
+    /// It is still inside (each physics step).
+    Engine::Event<T*> Stay;
+    /// It left, its volume was switched off, or the trigger was disabled with it inside.
+    Engine::Event<T*> Exit;
+
+    /// A body inside: its volume and its T, in order of entry. A body whose volume entered twice has
+    /// two entries.
+    struct Entry {
+        Engine::Ref<Engine::Volume> volume;
+        Engine::Ref<T> carrier;
+    };
+    const std::vector<Entry>& EnteredObjects() const { return _enteredObjects; }
+
+    /// Switches the own volume on; bodies already inside register through fresh enter reports.
+    void Enable() {
+        if (_collider) _collider->SetEnabled(true);
+    }
+    /// Switches the own volume off and reports every body inside as having left, in entry order
+    /// (`OnExit` is not called for them).
+    void Disable() {
+        if (_collider) _collider->SetEnabled(false);
+        const std::vector<Entry> inside = std::move(_enteredObjects);
+        _enteredObjects.clear();
+        for (const Entry& entry : inside) Exit.Invoke(entry.carrier.Get());
+    }
+
+    void Awake() override {
+        _collider = GetComponent<Engine::Volume>();
+        if (_collider) _collider->SetTrigger(true);
+    }
+
+    void OnVolumeEnter(Engine::Volume& other) override {
+        T* carrier = other.Object().template GetComponent<T>();
+        if (!carrier) return;
+        _enteredObjects.push_back({&other, carrier});
+        Enter.Invoke(carrier);
+        OnEnter(carrier);
+    }
+
+    void OnVolumeStay(Engine::Volume& other) override {
+        T* carrier = other.Object().template GetComponent<T>();
+        if (!carrier) return;
+        Stay.Invoke(carrier);
+        OnStay(carrier);
+    }
+
+    void OnVolumeExit(Engine::Volume& other) override { Leave(other); }
+
+    void Update() override {
+        // Backwards, as entries leave on the way; an Exit handler may even empty the list.
+        for (std::size_t i = _enteredObjects.size(); i-- > 0;) {
+            if (i >= _enteredObjects.size()) {
+                i = _enteredObjects.size();
+                continue;
+            }
+            const Entry entry = _enteredObjects[i];
+            if (entry.volume && entry.volume->IsActiveAndEnabled()) continue;
+            _enteredObjects.erase(_enteredObjects.begin() + static_cast<std::ptrdiff_t>(i));
+            // A destroyed body leaves silently; one switched off inside leaves as if it walked out.
+            if (T* carrier = entry.volume ? entry.carrier.Get() : nullptr) {
+                Exit.Invoke(carrier);
+                OnExit(carrier);
+            }
+        }
+    }
+
+protected:
+    virtual void OnEnter(T* /*carrier*/) {}
+    virtual void OnStay(T* /*carrier*/) {}
+    virtual void OnExit(T* /*carrier*/) {}
+
+private:
+    // The leave of a body carrying a T: its first entry goes, then Exit and OnExit.
+    void Leave(Engine::Volume& other) {
+        T* carrier = other.Object().template GetComponent<T>();
+        if (!carrier) return;
+        for (auto it = _enteredObjects.begin(); it != _enteredObjects.end(); ++it) {
+            if (it->volume.Get() == &other && it->carrier.Get() == carrier) {
+                _enteredObjects.erase(it);
+                break;
+            }
+        }
+        Exit.Invoke(carrier);
+        OnExit(carrier);
+    }
+
+    Engine::Ref<Engine::Volume> _collider;
+    std::vector<Entry> _enteredObjects;
+};
+
+}  // namespace Brenvik::IdleGame
