@@ -1,0 +1,17 @@
+#include "Engine/Camera/Camera.h"
+
+#include "Engine/Scene.h"
+
+namespace Engine {
+
+Camera* Camera::Main(const Scene& scene) {
+    Camera* first = nullptr;
+    for (Camera* c : scene.FindComponents<Camera>()) {
+        if (!c->Enabled() || c->IsDestroying()) continue;
+        if (c->IsMarkedMain()) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+}  // namespace Engine

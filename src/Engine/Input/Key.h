@@ -1,0 +1,13 @@
+#pragma once
+// Keys of a hardware keyboard, as the front end reports them.
+namespace Engine {
+
+enum class Key {
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    Left, Right, Up, Down,
+    Space, Enter, Escape, Tab, Backspace, LeftShift, RightShift, LeftControl, RightControl,
+    Count  // not a key: the number of keys
+};
+
+}  // namespace Engine

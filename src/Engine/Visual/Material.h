@@ -1,0 +1,27 @@
+#pragma once
+// How a surface looks: a colour and a main texture with its offset (a scrolling belt moves the
+// offset). Materials are scene assets; every renderer works on its own copies (MeshRenderer).
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "Engine/Reflect.h"
+
+namespace Engine {
+
+struct Material {
+    std::string name;
+    glm::vec4 colour{1.0f, 1.0f, 1.0f, 1.0f};
+    std::string mainTexture;
+    glm::vec2 mainTextureOffset{0.0f, 0.0f};
+
+    void Reflect(Reflector& r) {
+        r.Field("name", name);
+        r.Field("colour", colour);
+        r.Field("mainTexture", mainTexture);
+        r.Field("mainTextureOffset", mainTextureOffset);
+    }
+};
+
+}  // namespace Engine
