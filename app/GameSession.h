@@ -1,0 +1,39 @@
+#pragma once
+// One game as the front ends run it: the saved-progress store, the world and its runner, with the
+// chosen scene loaded. The window, screenshots and headless runs all start from here.
+#include <memory>
+#include <string>
+
+#include "Engine/PreferenceStore.h"
+#include "Engine/Runner.h"
+#include "Engine/World.h"
+#include "Options.h"
+
+namespace Gaolkeeper {
+
+class GameSession {
+public:
+    /// Opens the store (in memory with --fresh), makes the world and loads the scene. Returns null
+    /// with a message in `error` when the scene cannot be loaded.
+    static std::unique_ptr<GameSession> Open(const Options& options, std::string& error);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    Engine::World& World() { return *_world; }
+    Engine::Runner& Runner() { return _runner; }
+    Engine::PreferenceStore& Prefs() { return *_prefs; }
+    const std::string& SceneName() const { return _sceneName; }
+    /// Writes the saved progress now (the window does it when the player quits).
+    void Save() { _prefs->Flush(); }
+
+private:
+    GameSession(std::shared_ptr<Engine::PreferenceStore> prefs, const Options& options);
+
+    std::shared_ptr<Engine::PreferenceStore> _prefs;
+    std::unique_ptr<Engine::World> _world;
+    Engine::Runner _runner;
+    std::string _sceneName;
+};
+
+}  // namespace Gaolkeeper

@@ -1,0 +1,68 @@
+#include "HeadlessRunner.h"
+
+#include <chrono>
+#include <map>
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "Engine/MemoryPreferenceStore.h"
+#include "FrameStats.h"
+
+namespace Gaolkeeper {
+namespace {
+
+using Entries = std::map<std::string, std::string>;
+
+Entries Snapshot(Engine::PreferenceStore& prefs) {
+    // Both stores the game runs on keep their entries in memory; another store shows no changes.
+    if (auto* memory = dynamic_cast<Engine::MemoryPreferenceStore*>(&prefs)) return memory->Entries();
+    return {};
+}
+
+/// The records the run wrote or changed: that is where the game's progress shows.
+void PrintChanges(std::ostream& out, const Entries& before, const Entries& after) {
+    constexpr std::size_t MaxShown = 12;
+    constexpr std::size_t MaxValue = 100;
+    std::size_t changed = 0;
+    for (const auto& [key, value] : after) {
+        auto old = before.find(key);
+        if (old != before.end() && old->second == value) continue;
+        if (++changed > MaxShown) continue;
+        auto shown = value.size() > MaxValue ? value.substr(0, MaxValue) + "..." : value;
+        out << fmt::format("  saved {}: {}\n", key, shown);
+    }
+    if (changed > MaxShown) out << fmt::format("  ... and {} more saved records\n", changed - MaxShown);
+    if (changed == 0) out << "  no saved progress changed\n";
+}
+
+}  // namespace
+
+HeadlessReport HeadlessRunner::Run(std::ostream& out) {
+    auto& runner = _session.Runner();
+    auto& world = _session.World();
+    runner.SetFrameTime(1.0f / static_cast<float>(_options.fps));
+    out << fmt::format("headless: scene {} ({} objects), {:.2f} s of game time at {} frames a second\n",
+                       _session.SceneName(), world.ActiveScene().ObjectCount(), _options.seconds, _options.fps);
+    auto before = Snapshot(_session.Prefs());
+
+    FrameStats frames;
+    double start = world.GetTime().Elapsed();
+    auto wallStart = FrameStats::Clock::now();
+    while (world.GetTime().Elapsed() - start + 1e-9 < _options.seconds) {
+        ScopedTimer timer(frames);
+        runner.StepFrames(1);
+    }
+    HeadlessReport report;
+    report.wallSeconds = std::chrono::duration<double>(FrameStats::Clock::now() - wallStart).count();
+    report.simulatedSeconds = world.GetTime().Elapsed() - start;
+    report.frames = frames.Count();
+
+    PrintChanges(out, before, Snapshot(_session.Prefs()));
+    out << fmt::format("headless: simulated {:.2f} s in {:.3f} s wall, {} frames\n", report.simulatedSeconds,
+                       report.wallSeconds, report.frames);
+    if (_options.stats) out << "stats: simulate " << frames.Summary() << "\n";
+    return report;
+}
+
+}  // namespace Gaolkeeper

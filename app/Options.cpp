@@ -1,0 +1,84 @@
+#include "Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "Engine/FilePreferenceStore.h"
+
+namespace Gaolkeeper {
+namespace {
+
+/// "WIDTHxHEIGHT", each between 64 and 8192 pixels.
+std::string ReadSize(const std::string& text, int& width, int& height) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X'))
+        return "--size: '" + text + "' is not WIDTHxHEIGHT (e.g. 720x1280)";
+    if (w < 64 || h < 64 || w > 8192 || h > 8192) return "--size: each side must be 64 to 8192 pixels";
+    width = w;
+    height = h;
+    return {};
+}
+
+void Describe(CLI::App& app, Options& o, std::string& size, bool& headless) {
+    app.description("Gaolkeeper, the prison idle game: a window with an on-screen joystick, or a headless run.");
+    app.set_version_flag("--version", std::string("gaolkeeper ") + GK_VERSION);
+    auto* headlessFlag = app.add_flag("--headless", headless, "run without a window at the fixed frame time, as fast as possible");
+    auto* seconds = app.add_option("--seconds", o.seconds, "game seconds a headless run lasts")
+                        ->check(CLI::PositiveNumber)
+                        ->capture_default_str();
+    auto* shot = app.add_option("--screenshot", o.screenshot, "write the frame at --at seconds to this PNG file and exit");
+    auto* at = app.add_option("--at", o.at, "game time of the screenshot, in seconds")
+                   ->check(CLI::NonNegativeNumber)
+                   ->capture_default_str();
+    app.add_option("--scene", o.scene, "scene name (in the scenes folder) or scene file")->capture_default_str();
+    app.add_option("--scenes-dir", o.scenesDir, "folder the scene names are looked up in")->check(CLI::ExistingDirectory);
+    auto* prefs = app.add_option("--prefs", o.prefsPath, "saved-progress file")->default_str(
+        Engine::FilePreferenceStore::DefaultPath().string());
+    auto* fresh = app.add_flag("--fresh", o.fresh, "new game in memory: no saved progress is read or written");
+    app.add_option("--seed", o.seed, "seed of the random generator")->capture_default_str();
+    app.add_option("--fps", o.fps, "fixed frame rate of headless runs and screenshots; a cap in the window")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
+    app.add_option("--size", size, "window or screenshot size in pixels, WIDTHxHEIGHT")->default_str(
+        std::to_string(Options::DefaultWidth) + "x" + std::to_string(Options::DefaultHeight));
+    auto* check = app.add_option("--check-scene", o.checkFiles, "check scene files and exit (0: all sound)")
+                      ->check(CLI::ExistingFile);
+    app.add_flag("--stats", o.stats, "print frame timings at exit");
+
+    seconds->needs(headlessFlag);
+    at->needs(shot);
+    headlessFlag->excludes(shot);
+    check->excludes(headlessFlag)->excludes(shot);
+    fresh->excludes(prefs);
+}
+
+}  // namespace
+
+ParseResult ParseOptions(int argc, const char* const* argv) {
+    Options o;
+    std::string size;
+    bool headless = false;
+    CLI::App app{"", "gaolkeeper"};
+    Describe(app, o, size, headless);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return {std::nullopt, app.help(), 0};
+    } catch (const CLI::CallForVersion&) {
+        return {std::nullopt, app.version(), 0};
+    } catch (const CLI::ParseError& e) {
+        return {std::nullopt, std::string("gaolkeeper: ") + e.what(), 2};
+    }
+    if (!size.empty())
+        if (auto error = ReadSize(size, o.width, o.height); !error.empty())
+            return {std::nullopt, "gaolkeeper: " + error, 2};
+    o.fpsGiven = app.count("--fps") > 0;
+    if (headless) o.mode = Mode::Headless;
+    if (app.count("--screenshot")) o.mode = Mode::Screenshot;
+    if (!o.checkFiles.empty()) o.mode = Mode::CheckScene;
+    if (o.prefsPath.empty()) o.prefsPath = Engine::FilePreferenceStore::DefaultPath();
+    if (o.scenesDir.empty()) o.scenesDir = GK_DEFAULT_SCENES_DIR;
+    return {std::move(o), {}, 0};
+}
+
+}  // namespace Gaolkeeper

@@ -1,0 +1,52 @@
+#pragma once
+// The command line of `gaolkeeper`: what to run (window, headless, screenshot, scene check), on
+// which scene and saved progress, and how fast.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Gaolkeeper {
+
+/// What one run of the program does.
+enum class Mode { Window, Headless, Screenshot, CheckScene };
+
+struct Options {
+    static constexpr const char* DefaultScene = "Playground";
+    static constexpr int DefaultWidth = 450;
+    static constexpr int DefaultHeight = 800;
+    static constexpr int DefaultFps = 60;
+
+    Mode mode = Mode::Window;
+    /// A scene name (looked up in `scenesDir`) or the path of a scene file.
+    std::string scene = DefaultScene;
+    std::filesystem::path scenesDir;
+    std::filesystem::path prefsPath;
+    /// A new game in memory: no saved progress is read or written.
+    bool fresh = false;
+    std::uint64_t seed = 0;
+    /// The fixed frame rate of headless runs and screenshots; in the window, a cap when given.
+    int fps = DefaultFps;
+    bool fpsGiven = false;
+    int width = DefaultWidth;
+    int height = DefaultHeight;
+    double seconds = 30.0;
+    std::filesystem::path screenshot;
+    double at = 1.0;
+    std::vector<std::filesystem::path> checkFiles;
+    bool stats = false;
+};
+
+/// The result of reading the command line: the options, or the text to print and the exit code
+/// (0 for --help and --version, 2 for a bad flag or value).
+struct ParseResult {
+    std::optional<Options> options;
+    std::string message;
+    int exitCode = 0;
+};
+
+/// Reads `argv`. Never throws: a bad command line comes back as a one-line message and exit code 2.
+ParseResult ParseOptions(int argc, const char* const* argv);
+
+}  // namespace Gaolkeeper

@@ -1,0 +1,114 @@
+#include "Window/FrameRenderer.h"
+
+#include <algorithm>
+
+#include "Engine/Input/Joystick.h"
+#include "Engine/Ui/UiRect.h"
+#include "Engine/Visual/TextLabel.h"
+#include "Window/CameraView.h"
+
+namespace Gaolkeeper {
+namespace {
+
+constexpr glm::vec4 JoystickBase{1.0f, 1.0f, 1.0f, 0.22f};
+constexpr glm::vec4 JoystickKnob{1.0f, 1.0f, 1.0f, 0.6f};
+constexpr float KnobRadius = 0.45f;  // of the joystick's radius
+
+/// A canvas inside another is drawn as part of the outer one.
+bool IsTopCanvas(const Engine::Canvas& canvas) {
+    for (const auto* n = canvas.Node().Parent(); n; n = n->Parent())
+        if (n->Object().GetComponent<Engine::Canvas>()) return false;
+    return true;
+}
+
+/// The map from a plane of `node` (its local x and y, `unit` local units to one drawing unit) to the screen.
+CanvasMap PlaneMap(const Engine::SceneNode& node, float unit, const ViewProjection& view) {
+    glm::vec2 origin(view.Project(node.TransformPoint({0, 0, 0})));
+    glm::vec2 x(view.Project(node.TransformPoint({unit, 0, 0})));
+    glm::vec2 y(view.Project(node.TransformPoint({0, unit, 0})));
+    return {origin, x - origin, y - origin};
+}
+
+}  // namespace
+
+std::unique_ptr<FrameRenderer> FrameRenderer::Create(SDL_Renderer* renderer, std::string& error) {
+    FontFace font;
+    if (!FontLocator::Find(font, error)) return nullptr;
+    return std::unique_ptr<FrameRenderer>(new FrameRenderer(renderer, std::move(font)));
+}
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontFace font)
+    : _renderer(renderer), _text(renderer, std::move(font)), _painter(renderer, _text), _scene(renderer), _ui(_painter) {}
+
+void FrameRenderer::Draw(Engine::World& world) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    SDL_Color bg = QuadPainter::ToSdl(Background);
+    SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderClear(_renderer);
+    _ui.BeginFrame();
+
+    const Engine::Scene& scene = world.ActiveScene();
+    ViewProjection view = CameraView::Of(scene, width, height);
+    _scene.Draw(scene, view);
+    DrawWorldTexts(scene, view);
+    DrawScreenCanvases(scene, width, height);
+    DrawJoysticks(scene);
+    _text.EndFrame();
+}
+
+void FrameRenderer::DrawWorldTexts(const Engine::Scene& scene, const ViewProjection& view) {
+    struct Text {
+        float depth;
+        Engine::TextLabel* label;
+        Engine::Canvas* canvas;
+    };
+    std::vector<Text> texts;
+    auto depthOf = [&](const Engine::Component& c) { return view.Project(c.Node().Position()).z; };
+    for (auto* label : scene.FindComponents<Engine::TextLabel>())
+        if (label->Enabled()) texts.push_back({depthOf(*label), label, nullptr});
+    for (auto* canvas : scene.FindComponents<Engine::Canvas>())
+        if (canvas->Enabled() && canvas->RenderSpace() == Engine::Canvas::Space::World && IsTopCanvas(*canvas))
+            texts.push_back({depthOf(*canvas), nullptr, canvas});
+    std::stable_sort(texts.begin(), texts.end(), [](const Text& a, const Text& b) { return a.depth > b.depth; });
+
+    for (const auto& t : texts) {
+        if (t.label) {
+            _painter.DrawText(PlaneMap(t.label->Node(), 1.0f, view), t.label->Text(), {0, 0}, t.label->Height(), 0.0f,
+                              t.label->Colour());
+            continue;
+        }
+        auto* rect = t.canvas->GetComponent<Engine::UiRect>();
+        glm::vec2 size = rect ? rect->Size() : glm::vec2(0.0f);
+        _ui.DrawCanvas(*t.canvas, PlaneMap(t.canvas->Node(), t.canvas->WorldUnitsPerPixel(), view),
+                       {-size * 0.5f, size});
+    }
+}
+
+void FrameRenderer::DrawScreenCanvases(const Engine::Scene& scene, int width, int height) {
+    std::vector<Engine::Canvas*> canvases;
+    for (auto* canvas : scene.FindComponents<Engine::Canvas>())
+        if (canvas->Enabled() && canvas->RenderSpace() == Engine::Canvas::Space::Screen && IsTopCanvas(*canvas))
+            canvases.push_back(canvas);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](auto* a, auto* b) { return a->SortOrder() < b->SortOrder(); });
+    for (auto* canvas : canvases) {
+        // The whole canvas stays on screen: it scales by the tighter of the two sides.
+        glm::vec2 reference = glm::max(canvas->ReferenceResolution(), glm::vec2(1.0f));
+        float scale = std::min(static_cast<float>(width) / reference.x, static_cast<float>(height) / reference.y);
+        glm::vec2 size = glm::vec2(width, height) / scale;
+        _ui.DrawCanvas(*canvas, CanvasMap::Screen(scale, static_cast<float>(height)), {{0, 0}, size});
+    }
+}
+
+void FrameRenderer::DrawJoysticks(const Engine::Scene& scene) {
+    // The joystick works in screen pixels, y down: a map that keeps them as they are.
+    const CanvasMap pixels{{0, 0}, {1, 0}, {0, 1}};
+    for (auto* joystick : scene.FindComponents<Engine::Joystick>()) {
+        if (!joystick->Enabled() || !joystick->Visible()) continue;
+        _painter.FillCircle(pixels, joystick->Origin(), joystick->Radius(), JoystickBase);
+        _painter.FillCircle(pixels, joystick->HandlePosition(), joystick->Radius() * KnobRadius, JoystickKnob);
+    }
+}
+
+}  // namespace Gaolkeeper

@@ -1,0 +1,57 @@
+#pragma once
+// Hands the window's events to the game: keys to Engine::Input (whose "Horizontal"/"Vertical" axes
+// follow WASD and the arrows), and each pointer (the mouse or a finger) to the button under it or,
+// pressed anywhere else, to the on-screen joystick. Positions are in the renderer's output pixels,
+// the space the frame is drawn in.
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include <SDL.h>
+#include <glm/vec2.hpp>
+
+#include "Engine/Input/Input.h"
+#include "Engine/Input/Joystick.h"
+#include "Engine/Ref.h"
+#include "Engine/World.h"
+#include "Window/FrameRenderer.h"
+
+namespace Gaolkeeper {
+
+class InputRouter {
+public:
+    InputRouter(Engine::World& world, const FrameRenderer& frame, SDL_Window* window)
+        : _world(world), _frame(frame), _window(window) {}
+
+    void Handle(const SDL_Event& event);
+
+    /// The engine key an SDL scancode stands for, if the game knows it.
+    static std::optional<Engine::Key> KeyOf(SDL_Scancode code);
+
+    /// A pointer went down at `pixel`: a button under it is pressed on release over it; anywhere
+    /// else the joystick takes it.
+    void PointerDown(std::int64_t pointer, glm::vec2 pixel);
+    void PointerMove(std::int64_t pointer, glm::vec2 pixel);
+    void PointerUp(std::int64_t pointer, glm::vec2 pixel);
+
+private:
+    /// What one pointer is pressing.
+    struct Press {
+        Engine::Ref<Engine::Button> button;
+        Engine::Ref<Engine::Joystick> joystick;
+    };
+    static constexpr std::int64_t MousePointer = -1;
+
+    glm::vec2 WindowToPixels(float x, float y) const;
+    glm::vec2 TouchToPixels(float x, float y) const;
+    void Key(const SDL_KeyboardEvent& key);
+    /// Lets go of every key and pointer (the window lost focus).
+    void ReleaseAll();
+
+    Engine::World& _world;
+    const FrameRenderer& _frame;
+    SDL_Window* _window;
+    std::map<std::int64_t, Press> _presses;
+};
+
+}  // namespace Gaolkeeper

@@ -1,0 +1,48 @@
+#pragma once
+// Draws the scene's MeshRenderers through the 2.5D view: each primitive as flat faces shaded by
+// their facing in the material's colour, objects sorted back to front (by the farthest corner of
+// their bounds, which keeps floors under what stands on them), all in a few geometry batches.
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include <SDL.h>
+
+#include "Engine/Scene.h"
+#include "Engine/Visual/MeshRenderer.h"
+#include "Window/MeshShapes.h"
+#include "Window/ViewProjection.h"
+
+namespace Gaolkeeper {
+
+class SceneRenderer {
+public:
+    /// The direction light comes from (towards the light), in the world.
+    static constexpr glm::vec3 LightDirection{-0.35f, 0.85f, -0.4f};
+    static constexpr float Ambient = 0.55f;
+
+    explicit SceneRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+    void Draw(const Engine::Scene& scene, const ViewProjection& view);
+    /// The colour a face of `colour` facing `normal` is drawn in (alpha kept).
+    static glm::vec4 Shade(glm::vec4 colour, glm::vec3 normal);
+    /// The faces of a shape of this kind and size (made once, then kept).
+    const MeshFaces& Faces(Engine::MeshRenderer::Shape shape, glm::vec3 size);
+
+private:
+    struct Item {
+        float depth = 0.0f;
+        Engine::MeshRenderer* renderer = nullptr;
+    };
+
+    void AddObject(Engine::MeshRenderer& mesh, const ViewProjection& view);
+    void Flush(bool blend);
+
+    SDL_Renderer* _renderer;
+    std::map<std::tuple<int, float, float, float>, MeshFaces> _shapes;
+    std::vector<Item> _items;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+};
+
+}  // namespace Gaolkeeper
