@@ -7,11 +7,11 @@ namespace Engine {
 
 std::string SceneFileError::ToString() const {
     std::string out = file;
-    if (line > 0) out += ":" + std::to_string(line) + ":" + std::to_string(column);
-    out += ": ";
-    if (!objectPath.empty()) out += objectPath + ": ";
-    if (!field.empty()) out += field + ": ";
-    return out + message;
+    if (line > 0) out.append(":").append(std::to_string(line)).append(":").append(std::to_string(column));
+    out.append(": ");
+    if (!objectPath.empty()) out.append(objectPath).append(": ");
+    if (!field.empty()) out.append(field).append(": ");
+    return out.append(message);
 }
 
 std::string JoinErrors(const std::vector<SceneFileError>& errors) {
@@ -55,7 +55,10 @@ std::string DidYouMean(std::string_view name, const std::vector<std::string>& kn
             best = &candidate;
         }
     }
-    return best ? " (did you mean '" + *best + "'?)" : std::string();
+    if (!best) return {};
+    std::string hint = " (did you mean '";
+    hint.append(*best).append("'?)");
+    return hint;
 }
 
 }  // namespace Engine
