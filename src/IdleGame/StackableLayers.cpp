@@ -27,7 +27,10 @@ std::vector<std::string> StackableLayers::Layers() const {
 
 const std::string& StackableLayers::LayerToName(int layer) const {
     if (layer < 0 || layer >= LayersCount) throw Engine::ArgumentOutOfRangeError("layer");
-    return _layers[static_cast<std::size_t>(layer)];
+    // A stored list may be shorter until OnLoaded has brought it back to 32 entries.
+    static const std::string unnamed;
+    const auto index = static_cast<std::size_t>(layer);
+    return index < _layers.size() ? _layers[index] : unnamed;
 }
 
 int StackableLayers::NameToLayer(std::string_view name) const {
