@@ -22,12 +22,14 @@ glm::vec3 BoxStackView::Slot(int index) const {
     return glm::vec3(x, y, z) * _distanceBetweenObjects;
 }
 
-glm::vec3 BoxStackView::CalculateAddEndPosition(const Engine::SceneNode& container, const Engine::SceneNode&) const {
+glm::vec3 BoxStackView::CalculateAddEndPosition(const Engine::SceneNode& container,
+                                                const Engine::SceneNode&) const {
     return Slot(static_cast<int>(container.ChildCount()));
 }
 
 void BoxStackView::Sort(const std::vector<Model::StackableObject*>& items, float animationDuration) {
-    for (std::size_t k = 0; k < items.size(); ++k) MoveToSlot(items[k], Slot(static_cast<int>(k)), animationDuration);
+    for (std::size_t k = 0; k < items.size(); ++k)
+        MoveToSlot(items[k], Slot(static_cast<int>(k)), animationDuration);
 }
 
 }  // namespace Brenvik::IdleGame

@@ -31,7 +31,8 @@ public:
     glm::vec3 Slot(int index) const;
 
 protected:
-    glm::vec3 CalculateAddEndPosition(const Engine::SceneNode& container, const Engine::SceneNode& item) const override;
+    glm::vec3 CalculateAddEndPosition(const Engine::SceneNode& container,
+                                      const Engine::SceneNode& item) const override;
     void Sort(const std::vector<Model::StackableObject*>& items, float animationDuration) override;
 
 private:

@@ -14,7 +14,8 @@ public:
     void Awake() override;
 
 protected:
-    glm::vec3 CalculateAddEndPosition(const Engine::SceneNode& container, const Engine::SceneNode& item) const override;
+    glm::vec3 CalculateAddEndPosition(const Engine::SceneNode& container,
+                                      const Engine::SceneNode& item) const override;
     void Sort(const std::vector<Model::StackableObject*>& items, float animationDuration) override;
 
 private:

@@ -17,7 +17,8 @@ public:
 
 protected:
     void AddToDelayedList(Model::StackableObject* stackable) override;
-    glm::vec3 CalculateAddEndPosition(const Engine::SceneNode& container, const Engine::SceneNode& item) const override;
+    glm::vec3 CalculateAddEndPosition(const Engine::SceneNode& container,
+                                      const Engine::SceneNode& item) const override;
     /// Nothing moves: running arrivals are finished, which hands them over.
     void Sort(const std::vector<Model::StackableObject*>& items, float animationDuration) override;
     bool IsPlayerStyle() const override { return true; }

@@ -49,7 +49,9 @@ public:
     Model::StackableObject* RemoveAt(int index);
     /// Takes out this item, lets the view close the gap, raises `Removed`.
     void RemoveFromStack(Model::StackableObject* stackable);
-    bool CanRemoveFromStack(const Model::StackableObject* stackable) const { return Stack().Contains(stackable); }
+    bool CanRemoveFromStack(const Model::StackableObject* stackable) const {
+        return Stack().Contains(stackable);
+    }
     /// Some held item has exactly this layer.
     bool CanRemoveFromStack(int layer) const { return Stack().Contains(layer); }
     /// Sets the capacity of presenter and storage; items beyond it stay.

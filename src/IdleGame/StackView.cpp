@@ -65,7 +65,8 @@ void StackView::StartArrival(Engine::SceneNode& node, glm::vec3 slot, std::funct
     const glm::vec3 difference = node.LocalScale() - _scaleForObjects;
     if (glm::dot(difference, difference) >= ScaleTolerance) node.SetLocalScale(_scaleForObjects);
     Engine::Tweens::LocalMove(node, slot, _animationDuration).OnComplete(std::move(onComplete));
-    if (_jumpPower.Enabled()) Engine::Tweens::LocalJump(node, slot, _jumpPower.Value(), 1, _animationDuration);
+    if (_jumpPower.Enabled())
+        Engine::Tweens::LocalJump(node, slot, _jumpPower.Value(), 1, _animationDuration);
 }
 
 void StackView::Remove(Model::StackableObject* stackable) {

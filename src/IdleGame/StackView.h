@@ -64,12 +64,14 @@ protected:
     /// Called when an item's arrival rotation ends.
     virtual void AddToDelayedList(Model::StackableObject* /*stackable*/) {}
     /// The end rotation (Euler degrees) of an item about to join; asked before it is parented.
-    virtual glm::vec3 CalculateEndRotation(const Engine::SceneNode& /*container*/, const Engine::SceneNode& /*item*/) const {
+    virtual glm::vec3 CalculateEndRotation(const Engine::SceneNode& /*container*/,
+                                           const Engine::SceneNode& /*item*/) const {
         return glm::vec3(0.0f);
     }
     /// The slot of an item about to join; asked before it is parented, so the container's child
     /// count does not include it.
-    virtual glm::vec3 CalculateAddEndPosition(const Engine::SceneNode& container, const Engine::SceneNode& item) const = 0;
+    virtual glm::vec3 CalculateAddEndPosition(const Engine::SceneNode& container,
+                                              const Engine::SceneNode& item) const = 0;
     /// Lays out `items` (the remaining ones after a removal) over `animationDuration`.
     virtual void Sort(const std::vector<Model::StackableObject*>& items, float animationDuration) = 0;
     /// A player-style view makes no placement move and scales items for the carried tower.

@@ -25,7 +25,8 @@ void Assign(const Engine::FieldRef& field, std::string_view path, const V& value
             else
                 target = &value->Object();  // a scene node is referred to through its object
         }
-        if (!ref || !ref->assign(target)) throw std::invalid_argument("not a reference of that kind: " + std::string(path));
+        if (!ref || !ref->assign(target))
+            throw std::invalid_argument("not a reference of that kind: " + std::string(path));
     } else {
         auto* const* slot = std::get_if<V*>(&field.value);
         if (!slot) throw std::invalid_argument("setting of another type: " + std::string(path));

@@ -17,7 +17,8 @@ struct SoftCurrencyHolderTest : ::testing::Test {
     Engine::TestWorld world{0, store};
     SoftCurrencyHolder& holder = world.Make<SoftCurrencyHolder>("Player");
     std::vector<int> changes;
-    Engine::Subscription subscription = holder.BalanceChanged.Subscribe([this](int v) { changes.push_back(v); });
+    Engine::Subscription subscription =
+        holder.BalanceChanged.Subscribe([this](int v) { changes.push_back(v); });
 
     std::string Stored() { return world.Prefs().GetString("SoftCurrency"); }
     void Start(const std::string& document) {

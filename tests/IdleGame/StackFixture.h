@@ -44,7 +44,8 @@ struct StackFixture {
     /// scene file.
     void MakeItems(int count, int layer = 0) {
         for (int i = 0; i < count; ++i) {
-            auto& item = world.Make<Brenvik::IdleGame::StackableObjectPresenter>("Item" + std::to_string(items.size()));
+            auto& item = world.Make<Brenvik::IdleGame::StackableObjectPresenter>(
+                "Item" + std::to_string(items.size()));
             SetSetting(item, "_layer", layer);
             items.push_back(&item);
         }

@@ -39,7 +39,8 @@ TEST(StackViewTest, ABoxGridFillsXThenZThenUpward) {
     f.world.StepSeconds(1);
 
     const glm::vec3 slots[] = {{0, 0, 0}, {1, 0, 0}, {0, 0, 2}, {1, 0, 2}, {0, 0.5f, 0}, {1, 0.5f, 0}};
-    for (int i = 0; i < 6; ++i) ExpectNear(f.Item(i)->View()->LocalPosition(), slots[i], "item " + std::to_string(i));
+    for (int i = 0; i < 6; ++i)
+        ExpectNear(f.Item(i)->View()->LocalPosition(), slots[i], "item " + std::to_string(i));
 }
 
 TEST(StackViewTest, AGridWithoutWidthOrDepthStacksStraightUp) {
@@ -139,7 +140,8 @@ TEST(StackViewTest, ARowClosesUpInOrderOfLocalX) {
     for (int i = 0; i < 3; ++i) f.presenter.AddToStack(f.Item(i));
     f.world.StepSeconds(1);
     // Each item is 1 wide in the world, so slots are 1.5 apart.
-    for (int i = 0; i < 3; ++i) ExpectNear(f.Item(i)->View()->LocalPosition(), {1.5f * i, 0, 0}, "added " + std::to_string(i));
+    for (int i = 0; i < 3; ++i)
+        ExpectNear(f.Item(i)->View()->LocalPosition(), {1.5f * i, 0, 0}, "added " + std::to_string(i));
 
     // Pushed to the far end, the first item is laid out last.
     f.Item(0)->View()->SetLocalPosition({9, 0, 0});

@@ -29,7 +29,8 @@ TEST(StackableLayersTest, ANewTableHas32EmptyEntries) {
 }
 
 TEST(StackableLayersTest, LoadingNamesEntryZeroAndKeeps32Entries) {
-    for (const auto& names : {std::vector<std::string>{"x", "Prisoner", "", "Soap"}, std::vector<std::string>(40, "y")}) {
+    for (const auto& names :
+         {std::vector<std::string>{"x", "Prisoner", "", "Soap"}, std::vector<std::string>(40, "y")}) {
         const StackableLayers table = Loaded(names);
         EXPECT_EQ(table.AllLayers().size(), 32u);
         EXPECT_EQ(table.LayerToName(0), "Default Stackable");
