@@ -35,7 +35,9 @@ void Describe(CLI::App& app, Options& o, std::string& size, bool& headless) {
     auto* prefs = app.add_option("--prefs", o.prefsPath, "saved-progress file")->default_str(
         Engine::FilePreferenceStore::DefaultPath().string());
     auto* fresh = app.add_flag("--fresh", o.fresh, "new game in memory: no saved progress is read or written");
-    app.add_option("--seed", o.seed, "seed of the random generator")->capture_default_str();
+    app.add_option("--seed", o.seed, "seed of the random generator")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
     app.add_option("--fps", o.fps, "fixed frame rate of headless runs and screenshots; a cap in the window")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();

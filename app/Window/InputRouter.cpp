@@ -68,11 +68,9 @@ void InputRouter::PointerDown(std::int64_t pointer, glm::vec2 pixel) {
     if (auto* button = _frame.ButtonAt(pixel)) {
         press.button = button;
     } else {
+        // A joystick being dragged refuses a second finger, which then tries the next one.
         for (auto* joystick : _world.ActiveScene().FindComponents<Engine::Joystick>()) {
-            // A second finger does not steal the joystick the first one is dragging.
-            bool held = false;
-            for (const auto& [other, otherPress] : _presses) held = held || otherPress.joystick == joystick;
-            if (!held && joystick->PointerDown(pixel)) {
+            if (joystick->PointerDown(pixel)) {
                 press.joystick = joystick;
                 break;
             }

@@ -20,19 +20,24 @@ glm::vec3 OnEllipsoid(glm::vec3 r, float lat, float lon) {
     return {r.x * std::cos(lat) * std::cos(lon), r.y * std::sin(lat), r.z * std::cos(lat) * std::sin(lon)};
 }
 
-/// The flat facet through four points (two of them equal next to a pole), its normal turned away
+/// The flat facet through four points (two of them meet next to a pole), its normal turned away
 /// from `centre`, the middle of the convex shape it belongs to.
 void AddFacet(MeshFaces& out, glm::vec3 centre, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
     std::array<glm::vec3, 4> all{a, b, c, d};
     std::array<glm::vec3, 4> kept{};
     std::uint8_t count = 0;
+    float extent = glm::length(c - a) + glm::length(d - b);
     for (int i = 0; i < 4; ++i)
-        if (all[i] != all[(i + 3) % 4]) kept[count++] = all[i];
+        if (glm::length(all[i] - all[(i + 3) % 4]) > extent * 1e-4f) kept[count++] = all[i];
     if (count < 3) return;
-    glm::vec3 n = glm::cross(kept[1] - kept[0], kept[2] - kept[0]);
-    if (glm::dot(n, n) < 1e-12f) return;  // a facet squeezed to a line adds nothing
+    // Newell's normal uses every corner, so a thin facet near a pole still gets a sound one.
+    glm::vec3 n{0.0f};
+    for (int i = 0; i < count; ++i) n += glm::cross(kept[i], kept[(i + 1) % count]);
+    if (glm::dot(n, n) < 1e-20f) return;  // a facet squeezed to a line adds nothing
     n = glm::normalize(n);
-    glm::vec3 middle = (kept[0] + kept[1] + kept[2]) / 3.0f;
+    glm::vec3 middle{0.0f};
+    for (int i = 0; i < count; ++i) middle += kept[i];
+    middle /= static_cast<float>(count);
     if (glm::dot(n, middle - centre) < 0.0f) {
         n = -n;
         std::reverse(kept.begin(), kept.begin() + count);

@@ -1,0 +1,25 @@
+#pragma once
+// Runs the built gaolkeeper in a child process and collects what it printed and its exit code.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace GaolkeeperTest {
+
+struct AppResult {
+    int exitCode = -1;  // -1 when it did not exit normally (a signal, or could not start)
+    std::string out;
+    std::string err;
+};
+
+/// Runs `program` with `args`; `env` entries ("NAME=value", or "NAME=" to unset NAME) change the
+/// child's environment.
+AppResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::vector<std::string>& env = {});
+
+/// Runs the gaolkeeper built with these tests.
+inline AppResult RunApp(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+    return RunProgram(GK_APP_BINARY, args, env);
+}
+
+}  // namespace GaolkeeperTest
