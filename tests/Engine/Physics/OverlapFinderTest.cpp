@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "Engine/Physics/OverlapFinder.h"
+#include "Engine/SceneNode.h"
+
+using namespace Engine;
+using namespace Engine::Physics;
+
+namespace {
+
+using Pairs = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+
+Pairs Normalised(Pairs pairs) {
+    for (auto& p : pairs)
+        if (p.first > p.second) std::swap(p.first, p.second);
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+Pairs EveryPairTested(const std::vector<OverlapProxy>& proxies) {
+    Pairs out;
+    for (std::uint32_t i = 0; i < proxies.size(); ++i)
+        for (std::uint32_t j = i + 1; j < proxies.size(); ++j) {
+            const auto &a = proxies[i], &b = proxies[j];
+            if ((a.moving || b.moving) && (a.trigger || b.trigger) && ShapesOverlap(a.shape, b.shape))
+                out.emplace_back(i, j);
+        }
+    return out;
+}
+
+// Volumes of every shape, size and turn, a few of them floor-sized, scattered over 60 x 60 metres.
+std::vector<OverlapProxy> Scatter(unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> place(-30, 30), size(0.1f, 3), turn(0, 360), unit(0, 1);
+    std::vector<OverlapProxy> proxies;
+    for (int i = 0; i < 400; ++i) {
+        OverlapProxy p;
+        p.shape.shape = static_cast<VolumeShape>(i % 3);
+        p.shape.centre = {place(random), place(random) * 0.05f, place(random)};
+        p.shape.rotation = SceneNode::QuatFromEuler({turn(random), turn(random), turn(random)});
+        p.shape.halfExtents = {size(random), size(random), size(random)};
+        if (i % 50 == 0) p.shape.halfExtents = {25, 0.1f, 25};
+        p.shape.radius = size(random) * 0.5f;
+        p.shape.halfSegment = p.shape.shape == VolumeShape::Capsule ? size(random) : 0.0f;
+        p.bounds = p.shape.Bounds();
+        p.moving = unit(random) < 0.5f;
+        p.trigger = unit(random) < 0.3f;
+        proxies.push_back(p);
+    }
+    return proxies;
+}
+
+TEST(OverlapFinderTest, FindsExactlyThePairsThatTestingEveryPairFinds) {
+    OverlapFinder finder;
+    Pairs found;
+    for (unsigned seed : {1u, 2u, 3u}) {
+        auto proxies = Scatter(seed);
+        Pairs expected = EveryPairTested(proxies);
+        ASSERT_GT(expected.size(), 50u) << "the scatter should make plenty of pairs";
+        for (float cellSize : {0.5f, 4.0f, 100.0f}) {
+            finder.Find(proxies, cellSize, found);
+            EXPECT_EQ(found.size(), expected.size())
+                << "each pair once; seed " << seed << " cell " << cellSize;
+            EXPECT_EQ(Normalised(found), expected) << "seed " << seed << " cell " << cellSize;
+        }
+    }
+}
+
+TEST(OverlapFinderTest, AVolumeAtAnUnreadablePlaceMeetsNothingAndHarmsNothing) {
+    auto proxies = Scatter(4);
+    Pairs expected = EveryPairTested(proxies);
+    OverlapProxy lost = proxies[1];
+    lost.shape.centre = {std::numeric_limits<float>::quiet_NaN(), 0, 1e30f};
+    lost.bounds = lost.shape.Bounds();
+    lost.moving = lost.trigger = true;
+    proxies.push_back(lost);
+    OverlapFinder finder;
+    Pairs found;
+    finder.Find(proxies, 4.0f, found);
+    EXPECT_EQ(Normalised(found), expected);
+}
+
+}  // namespace
