@@ -59,7 +59,8 @@ void CameraBrain::LateFrame(float dt) {
     const glm::quat toRotation = best->Node().Rotation();
     if (_blending) {
         _blendElapsed += dt;
-        if (_blendElapsed >= _blendTime) _blending = false;
+        // Frame times add up in floating point: 60 frames of 1/60 s must end a 1 s blend.
+        if (_blendElapsed >= _blendTime - 1e-5f) _blending = false;
     }
     if (_blending) {
         const float p = BlendProgress();

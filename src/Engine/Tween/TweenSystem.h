@@ -17,8 +17,8 @@ public:
     explicit TweenSystem(Scene& scene) : SceneSystem(scene) {}
 
     /// The ease of every tween that is not given one: a project-wide setting, OutQuad unless set.
-    static Ease DefaultEase() { return s_defaultEase; }
-    static void SetDefaultEase(Ease ease) { s_defaultEase = ease; }
+    static Ease DefaultEase() { return _defaultEase; }
+    static void SetDefaultEase(Ease ease) { _defaultEase = ease; }
 
     /// Takes a new tween into the scene; it starts moving at the next frame phase.
     void Add(std::shared_ptr<TweenState> tween);
@@ -40,7 +40,7 @@ private:
     template <typename F>
     std::size_t ForEachOf(const void* target, F&& f);
 
-    inline static Ease s_defaultEase = Ease::OutQuad;
+    inline static Ease _defaultEase = Ease::OutQuad;
 
     std::vector<std::shared_ptr<TweenState>> _tweens;
     std::vector<std::shared_ptr<TweenState>> _added;

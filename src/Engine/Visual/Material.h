@@ -11,13 +11,13 @@
 namespace Engine {
 
 struct Material {
+    /// The asset's name, given by the scene file's asset table.
     std::string name;
     glm::vec4 colour{1.0f, 1.0f, 1.0f, 1.0f};
     std::string mainTexture;
     glm::vec2 mainTextureOffset{0.0f, 0.0f};
 
     void Reflect(Reflector& r) {
-        r.Field("name", name);
         r.Field("colour", colour);
         r.Field("mainTexture", mainTexture);
         r.Field("mainTextureOffset", mainTextureOffset);

@@ -149,6 +149,31 @@ TEST(TweenTest, SequenceReadsEachStartValueWhenItGetsThereAndFinishesAsAWhole) {
     EXPECT_EQ(parts, 2);
 }
 
+TEST(TweenTest, ALoopingSequenceReplaysItsPartsFromTheirOwnStarts) {
+    // A pop-up: from 0 to 1.2 and back to 1, both parts linear, half a second (30 frames) each.
+    // The restart frame is where the second part's start value (1.2) could wrongly win.
+    struct Case {
+        LoopType type;
+        int frames;
+        float scale;
+    };
+    const Case cases[] = {{LoopType::Restart, 60, 0.0f}, {LoopType::Restart, 61, 0.04f}, {LoopType::Yoyo, 91, 1.16f}, {LoopType::Yoyo, 75, 1.1f}};
+    for (const auto& c : cases) {
+        TweenFixture f;
+        f.node.SetLocalScale({0, 0, 0});
+        int completed = 0;
+        Sequence seq(f.world.GetScene());
+        seq.Append(Tweens::Scale(f.node, glm::vec3(1.2f), 0.5f).SetEase(Ease::Linear))
+            .Append(Tweens::Scale(f.node, glm::vec3(1.0f), 0.5f).SetEase(Ease::Linear));
+        seq.SetLoops(2, c.type).OnComplete([&] { ++completed; });
+        f.world.StepFrames(c.frames);
+        EXPECT_NEAR(f.node.LocalScale().x, c.scale, 1e-3f) << static_cast<int>(c.type) << " after " << c.frames;
+        f.world.StepFrames(120 - c.frames);
+        EXPECT_EQ(f.node.LocalScale().x, c.type == LoopType::Yoyo ? 0.0f : 1.0f);
+        EXPECT_EQ(completed, 1);
+    }
+}
+
 TEST(TweenTest, LoopsRunTheirLegsThenCompleteOnce) {
     struct Case {
         int loops;
