@@ -1,0 +1,56 @@
+#pragma once
+// The state behind a `NavCrowd` and the phases of its step.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "Engine/NavCrowd.h"
+#include "Engine/Navigation/CrowdAgent.h"
+#include "Engine/Navigation/DetourPtr.h"
+#include "Engine/Navigation/MeshData.h"
+#include "Engine/Navigation/MeshQueries.h"
+
+namespace Engine::Navigation {
+
+struct CrowdData {
+    CrowdData(MeshData& mesh, const NavCrowdSettings& settings);
+
+    MeshData& mesh;
+    NavCrowdSettings settings;
+    NavMeshQueryPtr query;
+    AvoidancePtr avoidance;
+    ProximityGridPtr grid;
+    int gridCapacity = 0;
+    float gridCell = 0;
+    std::vector<std::unique_ptr<CrowdAgent>> agents;
+    std::vector<std::uint32_t> freeSlots;
+    std::deque<std::uint32_t> replans;
+    std::uint64_t seenRevision = 0;
+    std::size_t count = 0;
+
+    CrowdAgent& Get(NavAgentId id) const;
+    glm::vec3 Extents() const;
+
+    // Planning (CrowdPlanning.cpp).
+    MeshPoint Snap(const CrowdAgent& agent, glm::vec3 point) const;
+    bool PlanTo(CrowdAgent& agent, glm::vec3 destination);
+    /// Slides the end of a complete path to a destination close to the old one; false if it cannot.
+    bool Retarget(CrowdAgent& agent, glm::vec3 destination);
+    void QueueReplan(std::uint32_t index);
+    /// After obstacles changed the mesh: drop polygons that are gone and queue re-plans.
+    void CheckRevision();
+    void RunReplans();
+    float Remaining(CrowdAgent& agent) const;
+
+    // Steering (CrowdSteering.cpp).
+    void Substep(float dt);
+    void FindNeighbours();
+    void Steer(CrowdAgent& agent, float dt);
+    void Avoid(CrowdAgent& agent);
+    void Accelerate(CrowdAgent& agent, float dt);
+    void ResolveOverlaps();
+    void KeepOnMesh(CrowdAgent& agent, float dt);
+};
+
+}  // namespace Engine::Navigation
