@@ -24,7 +24,8 @@ void TweensAdvanceOneFrame(benchmark::State& state) {
     StartTweens(world, state.range(0));
     auto& tweens = world.GetScene().System<Engine::TweenSystem>();
     for (auto _ : state) tweens.FrameUpdate(1.0f / 60.0f);
-    if (tweens.RunningCount() != static_cast<std::size_t>(state.range(0))) state.SkipWithError("tweens ended");
+    if (tweens.RunningCount() != static_cast<std::size_t>(state.range(0)))
+        state.SkipWithError("tweens ended");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(TweensAdvanceOneFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);

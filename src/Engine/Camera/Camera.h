@@ -25,7 +25,9 @@ public:
     /// Bit n set: render layer n is drawn. -1 (all bits) draws everything.
     int CullingMask() const { return _cullingMask; }
     void SetCullingMask(int mask) { _cullingMask = mask; }
-    bool RendersLayer(int layer) const { return layer >= 0 && layer < 32 && ((_cullingMask >> layer) & 1) != 0; }
+    bool RendersLayer(int layer) const {
+        return layer >= 0 && layer < 32 && ((_cullingMask >> layer) & 1) != 0;
+    }
     bool DepthTexture() const { return _depthTexture; }
     void SetDepthTexture(bool on) { _depthTexture = on; }
 
@@ -66,7 +68,9 @@ private:
 
 template <>
 struct EnumNames<Camera::Projection> {
-    static std::vector<std::pair<std::string, int>> Get() { return {{"Perspective", 0}, {"Orthographic", 1}}; }
+    static std::vector<std::pair<std::string, int>> Get() {
+        return {{"Perspective", 0}, {"Orthographic", 1}};
+    }
 };
 
 }  // namespace Engine

@@ -66,7 +66,8 @@ void CameraBrain::LateFrame(float dt) {
         const float p = BlendProgress();
         const float s = p * p * (3 - 2 * p);
         _position = _fromPosition + (toPosition - _fromPosition) * s;
-        _rotation = glm::slerp(_fromRotation, glm::dot(_fromRotation, toRotation) < 0 ? -toRotation : toRotation, s);
+        _rotation =
+            glm::slerp(_fromRotation, glm::dot(_fromRotation, toRotation) < 0 ? -toRotation : toRotation, s);
     } else {
         _position = toPosition;
         _rotation = toRotation;

@@ -15,7 +15,9 @@ bool VirtualCamera::IsLive() const {
     return brain && brain->LiveCamera() == this;
 }
 
-void VirtualCamera::OnEnable() { GetScene().System<CameraBrain>().Register(*this); }
+void VirtualCamera::OnEnable() {
+    GetScene().System<CameraBrain>().Register(*this);
+}
 
 // FindSystem: the scene may be tearing down, and must not make a new brain then.
 void VirtualCamera::OnDisable() {

@@ -57,6 +57,8 @@ void Joystick::Follow(glm::vec2 screen) {
     if (_snapVertical) _input.y = Snap(_input.y, length);
 }
 
-glm::vec2 Joystick::HandlePosition() const { return _origin + glm::vec2(_input.x, -_input.y) * _radius; }
+glm::vec2 Joystick::HandlePosition() const {
+    return _origin + glm::vec2(_input.x, -_input.y) * _radius;
+}
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 // Keys of a hardware keyboard, as the front end reports them.
 namespace Engine {
 
+// Keys read best in rows.
+// clang-format off
 enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
@@ -9,5 +11,6 @@ enum class Key {
     Space, Enter, Escape, Tab, Backspace, LeftShift, RightShift, LeftControl, RightControl,
     Count  // not a key: the number of keys
 };
+// clang-format on
 
 }  // namespace Engine

@@ -38,8 +38,8 @@ public:
 
     // Alive while any part's target is: a sequence whose targets are all gone is dropped.
     bool TargetAlive() const override {
-        return _parts.empty() ||
-               std::any_of(_parts.begin(), _parts.end(), [](const Part& p) { return p.tween->TargetAlive(); });
+        return _parts.empty() || std::any_of(_parts.begin(), _parts.end(),
+                                             [](const Part& p) { return p.tween->TargetAlive(); });
     }
 
 protected:

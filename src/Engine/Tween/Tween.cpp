@@ -11,7 +11,8 @@ TweenState& Tween::Checked() const {
 
 TweenState& Tween::CheckedFreeStanding() const {
     TweenState& state = Checked();
-    if (state.IsNested()) throw InvalidOperationError("a tween inside a sequence is controlled through its sequence");
+    if (state.IsNested())
+        throw InvalidOperationError("a tween inside a sequence is controlled through its sequence");
     return state;
 }
 

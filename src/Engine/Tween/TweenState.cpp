@@ -23,7 +23,8 @@ double TweenState::TotalDuration() const {
 }
 
 void TweenState::SetLoops(int loops, LoopType type) {
-    if (loops != Endless && loops < 1) throw ArgumentOutOfRangeError("loops", "loops must be at least 1, or -1 for endless");
+    if (loops != Endless && loops < 1)
+        throw ArgumentOutOfRangeError("loops", "loops must be at least 1, or -1 for endless");
     if (_nested) throw InvalidOperationError("the loops of a tween inside a sequence cannot change");
     _loops = loops;
     _loopType = type;

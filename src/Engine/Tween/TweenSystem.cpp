@@ -5,13 +5,18 @@
 namespace Engine {
 
 namespace {
-bool Gone(const std::shared_ptr<TweenState>& t) { return t->IsOver() || t->IsNested(); }
+bool Gone(const std::shared_ptr<TweenState>& t) {
+    return t->IsOver() || t->IsNested();
+}
 }  // namespace
 
-void TweenSystem::Add(std::shared_ptr<TweenState> tween) { _added.push_back(std::move(tween)); }
+void TweenSystem::Add(std::shared_ptr<TweenState> tween) {
+    _added.push_back(std::move(tween));
+}
 
 void TweenSystem::FrameUpdate(float dt) {
-    _tweens.insert(_tweens.end(), std::make_move_iterator(_added.begin()), std::make_move_iterator(_added.end()));
+    _tweens.insert(_tweens.end(), std::make_move_iterator(_added.begin()),
+                   std::make_move_iterator(_added.end()));
     _added.clear();
     // Callbacks may add tweens (to _added) and finish or kill others (flags only), so the walk
     // over _tweens is safe; the ones that ended leave afterwards.

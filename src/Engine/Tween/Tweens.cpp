@@ -17,8 +17,12 @@ namespace Engine {
 
 namespace {
 
-TweenTarget TargetOf(const SceneNode& node) { return {&node, ControlOf(&node)}; }
-TweenTarget TargetOf(const Component& c) { return {&c, c.Control()}; }
+TweenTarget TargetOf(const SceneNode& node) {
+    return {&node, ControlOf(&node)};
+}
+TweenTarget TargetOf(const Component& c) {
+    return {&c, c.Control()};
+}
 
 // One value of one target, moved from its start value towards `to`. `Access` reads and writes the
 // value; `Lerp` blends two values by the eased progress.
@@ -67,7 +71,9 @@ struct LocalScale {
     static constexpr auto Lerp = Mix<glm::vec3>;
 };
 // The shortest way: of q and -q (the same orientation) blend towards the one nearer the start.
-glm::quat ShortSlerp(glm::quat a, glm::quat b, float p) { return glm::slerp(a, glm::dot(a, b) < 0 ? -b : b, p); }
+glm::quat ShortSlerp(glm::quat a, glm::quat b, float p) {
+    return glm::slerp(a, glm::dot(a, b) < 0 ? -b : b, p);
+}
 struct LocalRotation {
     static glm::quat Get(SceneNode& n) { return n.LocalRotation(); }
     static void Set(SceneNode& n, glm::quat q) { n.SetLocalRotation(q); }
@@ -216,11 +222,23 @@ Tween Tweens::Size(UiRect& rect, glm::vec2 size, float duration) {
     return Start<LerpTween<UiRect, glm::vec2, RectSize>>(rect, size, duration);
 }
 
-std::size_t Tweens::FinishAll(const SceneNode& node) { return SystemOf(node).FinishAll(&node); }
-std::size_t Tweens::FinishAll(const Component& target) { return SystemOf(target).FinishAll(&target); }
-std::size_t Tweens::KillAll(const SceneNode& node) { return SystemOf(node).KillAll(&node); }
-std::size_t Tweens::KillAll(const Component& target) { return SystemOf(target).KillAll(&target); }
-std::size_t Tweens::CountOf(const SceneNode& node) { return SystemOf(node).CountOf(&node); }
-std::size_t Tweens::CountOf(const Component& target) { return SystemOf(target).CountOf(&target); }
+std::size_t Tweens::FinishAll(const SceneNode& node) {
+    return SystemOf(node).FinishAll(&node);
+}
+std::size_t Tweens::FinishAll(const Component& target) {
+    return SystemOf(target).FinishAll(&target);
+}
+std::size_t Tweens::KillAll(const SceneNode& node) {
+    return SystemOf(node).KillAll(&node);
+}
+std::size_t Tweens::KillAll(const Component& target) {
+    return SystemOf(target).KillAll(&target);
+}
+std::size_t Tweens::CountOf(const SceneNode& node) {
+    return SystemOf(node).CountOf(&node);
+}
+std::size_t Tweens::CountOf(const Component& target) {
+    return SystemOf(target).CountOf(&target);
+}
 
 }  // namespace Engine

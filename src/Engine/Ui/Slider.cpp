@@ -23,6 +23,8 @@ void Slider::SetMax(float max) {
     SetValue(_value);
 }
 
-float Slider::NormalizedValue() const { return _max > _min ? (_value - _min) / (_max - _min) : 0.0f; }
+float Slider::NormalizedValue() const {
+    return _max > _min ? (_value - _min) / (_max - _min) : 0.0f;
+}
 
 }  // namespace Engine

@@ -7,9 +7,12 @@ namespace Engine {
 namespace {
 const char* KindName(AnimationController::ParameterKind kind) {
     switch (kind) {
-        case AnimationController::ParameterKind::Float: return "float";
-        case AnimationController::ParameterKind::Bool: return "bool";
-        case AnimationController::ParameterKind::Trigger: return "trigger";
+        case AnimationController::ParameterKind::Float:
+            return "float";
+        case AnimationController::ParameterKind::Bool:
+            return "bool";
+        case AnimationController::ParameterKind::Trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -43,7 +46,9 @@ const AnimationController::Parameter* AnimationController::Find(int id, Paramete
 void AnimationController::SetFloat(std::string_view name, float value) {
     Set(IdOf(name), name, ParameterKind::Float, value);
 }
-void AnimationController::SetFloat(int id, float value) { Set(id, {}, ParameterKind::Float, value); }
+void AnimationController::SetFloat(int id, float value) {
+    Set(id, {}, ParameterKind::Float, value);
+}
 float AnimationController::GetFloat(int id) const {
     const Parameter* p = Find(id, ParameterKind::Float);
     return p ? p->value : 0.0f;
@@ -52,15 +57,23 @@ float AnimationController::GetFloat(int id) const {
 void AnimationController::SetBool(std::string_view name, bool value) {
     Set(IdOf(name), name, ParameterKind::Bool, value ? 1.0f : 0.0f);
 }
-void AnimationController::SetBool(int id, bool value) { Set(id, {}, ParameterKind::Bool, value ? 1.0f : 0.0f); }
+void AnimationController::SetBool(int id, bool value) {
+    Set(id, {}, ParameterKind::Bool, value ? 1.0f : 0.0f);
+}
 bool AnimationController::GetBool(int id) const {
     const Parameter* p = Find(id, ParameterKind::Bool);
     return p && p->value != 0.0f;
 }
 
-void AnimationController::SetTrigger(std::string_view name) { Set(IdOf(name), name, ParameterKind::Trigger, 1.0f); }
-void AnimationController::SetTrigger(int id) { Set(id, {}, ParameterKind::Trigger, 1.0f); }
-void AnimationController::ResetTrigger(int id) { Set(id, {}, ParameterKind::Trigger, 0.0f); }
+void AnimationController::SetTrigger(std::string_view name) {
+    Set(IdOf(name), name, ParameterKind::Trigger, 1.0f);
+}
+void AnimationController::SetTrigger(int id) {
+    Set(id, {}, ParameterKind::Trigger, 1.0f);
+}
+void AnimationController::ResetTrigger(int id) {
+    Set(id, {}, ParameterKind::Trigger, 0.0f);
+}
 bool AnimationController::IsTriggerSet(int id) const {
     const Parameter* p = Find(id, ParameterKind::Trigger);
     return p && p->value != 0.0f;

@@ -19,7 +19,9 @@ Material& MeshRenderer::MaterialAt(std::size_t index) {
     return own[index];
 }
 
-void MeshRenderer::SetMaterial(std::size_t index, const Material& material) { MaterialAt(index) = material; }
+void MeshRenderer::SetMaterial(std::size_t index, const Material& material) {
+    MaterialAt(index) = material;
+}
 
 void MeshRenderer::SetAllMaterials(const Material& material) {
     auto& own = Materials();

@@ -157,7 +157,10 @@ TEST(TweenTest, ALoopingSequenceReplaysItsPartsFromTheirOwnStarts) {
         int frames;
         float scale;
     };
-    const Case cases[] = {{LoopType::Restart, 60, 0.0f}, {LoopType::Restart, 61, 0.04f}, {LoopType::Yoyo, 91, 1.16f}, {LoopType::Yoyo, 75, 1.1f}};
+    const Case cases[] = {{LoopType::Restart, 60, 0.0f},
+                          {LoopType::Restart, 61, 0.04f},
+                          {LoopType::Yoyo, 91, 1.16f},
+                          {LoopType::Yoyo, 75, 1.1f}};
     for (const auto& c : cases) {
         TweenFixture f;
         f.node.SetLocalScale({0, 0, 0});
@@ -167,7 +170,8 @@ TEST(TweenTest, ALoopingSequenceReplaysItsPartsFromTheirOwnStarts) {
             .Append(Tweens::Scale(f.node, glm::vec3(1.0f), 0.5f).SetEase(Ease::Linear));
         seq.SetLoops(2, c.type).OnComplete([&] { ++completed; });
         f.world.StepFrames(c.frames);
-        EXPECT_NEAR(f.node.LocalScale().x, c.scale, 1e-3f) << static_cast<int>(c.type) << " after " << c.frames;
+        EXPECT_NEAR(f.node.LocalScale().x, c.scale, 1e-3f)
+            << static_cast<int>(c.type) << " after " << c.frames;
         f.world.StepFrames(120 - c.frames);
         EXPECT_EQ(f.node.LocalScale().x, c.type == LoopType::Yoyo ? 0.0f : 1.0f);
         EXPECT_EQ(completed, 1);
@@ -260,7 +264,8 @@ TEST(TweenTest, LocalRotationTakesTheShortestWay) {
             last = f.node.LocalRotation();
         }
         EXPECT_NEAR(turned, c.turn, 0.1f) << c.from << " -> " << c.to;
-        EXPECT_NEAR(AngleBetween(f.node.LocalRotation(), SceneNode::QuatFromEuler({0, c.to, 0})), 0.0f, 0.05f);
+        EXPECT_NEAR(AngleBetween(f.node.LocalRotation(), SceneNode::QuatFromEuler({0, c.to, 0})), 0.0f,
+                    0.05f);
     }
 }
 
@@ -332,7 +337,8 @@ TEST(TweenTest, EveryEaseRunsFromZeroToOneAndTheFlashesBlink) {
         EXPECT_FLOAT_EQ(Evaluate(ease, 0.0f), 0.0f) << i;
         EXPECT_FLOAT_EQ(Evaluate(ease, 1.0f), 1.0f) << i;
         bool fallsBack = false;
-        for (float t = 0.01f; t <= 1.0f; t += 0.01f) fallsBack |= Evaluate(ease, t) < Evaluate(ease, t - 0.01f) - 1e-6f;
+        for (float t = 0.01f; t <= 1.0f; t += 0.01f)
+            fallsBack |= Evaluate(ease, t) < Evaluate(ease, t - 0.01f) - 1e-6f;
         EXPECT_EQ(fallsBack, ease >= Ease::Flash) << i;
     }
 }

@@ -23,8 +23,10 @@ TEST(ButtonTest, APressCountsOnlyWhileTheButtonCanBePressed) {
         std::function<void()> set, undo;
     };
     const Case blocks[] = {
-        {"button not interactable", [&] { button.SetInteractable(false); }, [&] { button.SetInteractable(true); }},
-        {"group not interactable", [&] { group.SetInteractable(false); }, [&] { group.SetInteractable(true); }},
+        {"button not interactable", [&] { button.SetInteractable(false); },
+         [&] { button.SetInteractable(true); }},
+        {"group not interactable", [&] { group.SetInteractable(false); },
+         [&] { group.SetInteractable(true); }},
         {"button disabled", [&] { button.SetEnabled(false); }, [&] { button.SetEnabled(true); }},
         {"panel inactive", [&] { panel.SetActive(false); }, [&] { panel.SetActive(true); }},
     };

@@ -21,7 +21,7 @@ TEST(AnimationControllerTest, ParametersByNameOrIdKeepTheirKind) {
     EXPECT_FLOAT_EQ(anim.GetFloat("Speed"), 0.7f);
     anim.SetBool("IsOpened", true);
     EXPECT_TRUE(anim.GetBool(AnimationController::IdOf("IsOpened")));
-    EXPECT_FALSE(anim.GetBool("IsMoving"));  // never set
+    EXPECT_FALSE(anim.GetBool("IsMoving"));      // never set
     EXPECT_EQ(anim.GetFloat("IsOpened"), 0.0f);  // not a float
     EXPECT_THROW(anim.SetBool("Speed", true), InvalidOperationError);
     EXPECT_EQ(anim.Parameters().at(speed).name, "");  // set by id only so far
