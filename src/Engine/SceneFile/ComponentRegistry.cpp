@@ -8,8 +8,8 @@ void ComponentRegistry::Add(std::string_view name, const ComponentType& type) {
     auto found = _byName.find(name);
     if (found != _byName.end()) {
         if (found->second->type == type.type) return;
-        throw InvalidOperationError("component type name '" + std::string(name) + "' is already registered for " +
-                                    found->second->name);
+        throw InvalidOperationError("component type name '" + std::string(name) +
+                                    "' is already registered for " + found->second->name);
     }
     _byName.emplace(std::string(name), &type);
     _names.emplace(type.type, std::string(name));

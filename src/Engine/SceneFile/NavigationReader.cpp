@@ -35,7 +35,8 @@ void ReadEntry(const json& entry, const std::string& field, std::initializer_lis
     }
 }
 
-bool Floats(const json& value, float* out, std::size_t count, const std::string& field, SceneFileErrors& errors) {
+bool Floats(const json& value, float* out, std::size_t count, const std::string& field,
+            SceneFileErrors& errors) {
     if (ReadFloats(value, out, count)) return true;
     errors.Add(Section, field, Expected("an array of " + std::to_string(count) + " numbers", value));
     return false;
@@ -78,8 +79,9 @@ void ReadFloor(const json& entry, const std::string& field, NavSurface& surface,
                   if (key == "size") Floats(value, &size.x, 2, at, errors);
                   if (key == "height") Number(value, height, at, errors);
                   if (key == "area" && Integer(value, area, at, errors) && (area < 0 || area >= NavAreaCount))
-                      errors.Add(Section, at, "area " + std::to_string(area) + " is outside 0.." +
-                                                  std::to_string(NavAreaCount - 1));
+                      errors.Add(Section, at,
+                                 "area " + std::to_string(area) + " is outside 0.." +
+                                     std::to_string(NavAreaCount - 1));
                   if (key != "outline") return;
                   hasOutline = true;
                   if (!value.is_array()) {
@@ -94,7 +96,8 @@ void ReadFloor(const json& entry, const std::string& field, NavSurface& surface,
     if (hasBox == hasOutline) {
         errors.Add(Section, field, "a floor piece has either \"centre\" and \"size\" or an \"outline\"");
     } else if (hasBox) {
-        if (entry.contains("height")) errors.Add(Section, field + ".height", "a box floor takes its height from \"centre\"");
+        if (entry.contains("height"))
+            errors.Add(Section, field + ".height", "a box floor takes its height from \"centre\"");
         surface.AddFloor(centre, size, area);
     } else {
         if (entry.contains("size")) errors.Add(Section, field + ".size", "an outline floor has no size");
@@ -110,25 +113,28 @@ void ReadList(const json& section, const char* key, SceneFileErrors& errors, Eac
         errors.Add(Section, key, Expected("an array", *found));
         return;
     }
-    for (std::size_t i = 0; i < found->size(); ++i) each((*found)[i], std::string(key) + "[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < found->size(); ++i)
+        each((*found)[i], std::string(key) + "[" + std::to_string(i) + "]");
 }
 
 void ReadBuild(const json& value, NavBuildSettings& build, SceneFileErrors& errors) {
-    ReadEntry(value, "build",
-              {"cellSize", "cellHeight", "agentRadius", "agentHeight", "agentClimb", "tileSize", "maxObstacles"},
-              errors, [&](const std::string& key, const json& v, const std::string& at) {
-                  if (key == "tileSize")
-                      Integer(v, build.tileSize, at, errors);
-                  else if (key == "maxObstacles")
-                      Integer(v, build.maxObstacles, at, errors);
-                  else
-                      Number(v, key == "cellSize"      ? build.cellSize
-                                : key == "cellHeight"  ? build.cellHeight
-                                : key == "agentRadius" ? build.agentRadius
-                                : key == "agentHeight" ? build.agentHeight
-                                                       : build.agentClimb,
-                             at, errors);
-              });
+    ReadEntry(
+        value, "build",
+        {"cellSize", "cellHeight", "agentRadius", "agentHeight", "agentClimb", "tileSize", "maxObstacles"},
+        errors, [&](const std::string& key, const json& v, const std::string& at) {
+            if (key == "tileSize")
+                Integer(v, build.tileSize, at, errors);
+            else if (key == "maxObstacles")
+                Integer(v, build.maxObstacles, at, errors);
+            else
+                Number(v,
+                       key == "cellSize"      ? build.cellSize
+                       : key == "cellHeight"  ? build.cellHeight
+                       : key == "agentRadius" ? build.agentRadius
+                       : key == "agentHeight" ? build.agentHeight
+                                              : build.agentClimb,
+                       at, errors);
+        });
 }
 
 }  // namespace
@@ -142,13 +148,17 @@ std::optional<SceneNavigation> ReadNavigation(const json& section, SceneFileErro
     SceneNavigation nav;
     for (const auto& [key, value] : section.items())
         if (key != "floors" && key != "walls" && key != "obstacles" && key != "build")
-            errors.Add(Section, key, "unknown key" + DidYouMean(key, {"floors", "walls", "obstacles", "build"}));
-    ReadList(section, "floors", errors,
-             [&](const json& entry, const std::string& field) { ReadFloor(entry, field, nav.surface, errors); });
+            errors.Add(Section, key,
+                       "unknown key" + DidYouMean(key, {"floors", "walls", "obstacles", "build"}));
+    ReadList(section, "floors", errors, [&](const json& entry, const std::string& field) {
+        ReadFloor(entry, field, nav.surface, errors);
+    });
     ReadList(section, "walls", errors, [&](const json& entry, const std::string& field) {
         NavBox box;
         ReadEntry(entry, field, {"centre", "size"}, errors,
-                  [&](const std::string& key, const json& v, const std::string& at) { ReadBox(key, v, at, box, errors); });
+                  [&](const std::string& key, const json& v, const std::string& at) {
+                      ReadBox(key, v, at, box, errors);
+                  });
         nav.surface.AddWall(box);
     });
     ReadList(section, "obstacles", errors, [&](const json& entry, const std::string& field) {
@@ -157,12 +167,17 @@ std::optional<SceneNavigation> ReadNavigation(const json& section, SceneFileErro
         bool enabled = true, hasId = false;
         ReadEntry(entry, field, {"id", "centre", "size", "enabled"}, errors,
                   [&](const std::string& key, const json& v, const std::string& at) {
-                      if (key == "id") hasId = Integer(v, id, at, errors);
-                      else if (key == "enabled" && !v.is_boolean()) errors.Add(Section, at, Expected("true or false", v));
-                      else if (key == "enabled") enabled = v.get<bool>();
-                      else ReadBox(key, v, at, box, errors);
+                      if (key == "id")
+                          hasId = Integer(v, id, at, errors);
+                      else if (key == "enabled" && !v.is_boolean())
+                          errors.Add(Section, at, Expected("true or false", v));
+                      else if (key == "enabled")
+                          enabled = v.get<bool>();
+                      else
+                          ReadBox(key, v, at, box, errors);
                   });
-        if (entry.is_object() && !entry.contains("id")) errors.Add(Section, field + ".id", "an obstacle needs an id");
+        if (entry.is_object() && !entry.contains("id"))
+            errors.Add(Section, field + ".id", "an obstacle needs an id");
         if (hasId) nav.surface.AddObstacle(id, box, enabled);
     });
     if (auto build = section.find("build"); build != section.end()) ReadBuild(*build, nav.build, errors);

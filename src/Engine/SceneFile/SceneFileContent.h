@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/SceneFile/NavigationReader.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneFile/AssetTable.h"
+#include "Engine/SceneFile/NavigationReader.h"
 #include "Engine/Time.h"
 
 namespace Engine {

@@ -1,6 +1,7 @@
 #include "Engine/SceneFile/SceneFileReader.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <typeindex>
 
 #include "Engine/Component.h"
@@ -19,6 +20,8 @@ using nlohmann::json;
 
 /// The format this build reads; a file may state it as "format": 1.
 constexpr int Format = 1;
+/// Objects nested deeper than this are refused rather than read by ever deeper recursion.
+constexpr std::ptrdiff_t MaxDepth = 200;
 
 // Reports each key of `spec` that is not one of `known`.
 void CheckKeys(const json& spec, const std::vector<std::string>& known, SceneFileErrors& errors,
@@ -28,7 +31,9 @@ void CheckKeys(const json& spec, const std::vector<std::string>& known, SceneFil
             errors.Add(objectPath, fieldPrefix + key, "unknown key" + DidYouMean(key, known));
 }
 
-std::string Index(const std::string& field, std::size_t i) { return field + "[" + std::to_string(i) + "]"; }
+std::string Index(const std::string& field, std::size_t i) {
+    return field + "[" + std::to_string(i) + "]";
+}
 
 // Object names make up paths, so they cannot hold the separator or stand for a step.
 std::string NameFault(const json& name) {
@@ -56,13 +61,16 @@ SceneFileReader::SceneFileReader(const ComponentRegistry& components, const Asse
 
 void SceneFileReader::Read(const json& document, Scene& scene) {
     if (!document.is_object()) {
-        _errors.Add("", "", Expected("an object with \"objects\", \"prefabs\", \"assets\" and \"navigation\"", document));
+        _errors.Add(
+            "", "",
+            Expected("an object with \"objects\", \"prefabs\", \"assets\" and \"navigation\"", document));
         return;
     }
     CheckKeys(document, {"format", "objects", "prefabs", "assets", "navigation"}, _errors, "", "");
     if (auto format = document.find("format"); format != document.end() && *format != Format)
-        _errors.Add("", "format", "format " + format->dump() + " is not read by this build (it reads format " +
-                                      std::to_string(Format) + ")");
+        _errors.Add("", "format",
+                    "format " + format->dump() + " is not read by this build (it reads format " +
+                        std::to_string(Format) + ")");
     _scene.scene = &scene;
     _prefabs.scene = &_content.PrefabScene();
     _prefabs.prefab = true;
@@ -94,7 +102,8 @@ void SceneFileReader::ReadAssets(const json& section) {
         const AssetKind* kind = _kinds.Find(kindName);
         std::string kindPath = "asset:" + kindName;
         if (!kind) {
-            _errors.Add(kindPath, "", "unknown asset kind '" + kindName + "'" + DidYouMean(kindName, _kinds.Names()));
+            _errors.Add(kindPath, "",
+                        "unknown asset kind '" + kindName + "'" + DidYouMean(kindName, _kinds.Names()));
             continue;
         }
         if (!entries.is_object()) {
@@ -105,17 +114,20 @@ void SceneFileReader::ReadAssets(const json& section) {
             made.push_back({kind, _content.Assets().Add(*kind, name), &settings, kindPath + "/" + name});
     }
     // Every asset exists before any is set up, so assets may name each other in any order.
-    for (const auto& m : made) {
-        if (!m.asset) continue;  // a name written twice, already reported by the parser
-        _settings.Apply(*m.settings, [&m](Reflector& r) { m.kind->reflect(m.asset, r); },
-                        SettingsPlace{m.path, "", nullptr, false, nullptr});
-    }
+    std::erase_if(made, [](const Made& m) { return !m.asset; });  // a name written twice: reported already
+    for (const auto& m : made)
+        _settings.Apply(
+            *m.settings, [&m](Reflector& r) { m.kind->reflect(m.asset, r); },
+            SettingsPlace{m.path, "", nullptr, false, nullptr});
+    for (const auto& m : made)
+        if (m.kind->loaded) m.kind->loaded(m.asset);
 }
 
 void SceneFileReader::ReadObjects(const json& list, SceneNode* parent, const std::string& parentPath,
                                   const std::string& field, Tree& tree) {
     if (!list.is_array()) {
-        _errors.Add(parentPath.empty() ? "" : tree.Display(parentPath), field, Expected("an array of objects", list));
+        _errors.Add(parentPath.empty() ? "" : tree.Display(parentPath), field,
+                    Expected("an array of objects", list));
         return;
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -128,7 +140,8 @@ void SceneFileReader::ReadObjects(const json& list, SceneNode* parent, const std
         auto name = spec.find("name");
         std::string fault = name == spec.end() ? "an object needs a name" : NameFault(*name);
         // A nameless object is still read, under a stand-in name, so its own faults are found too.
-        std::string path = parentPath + "/" + (fault.empty() ? name->get<std::string>() : "[" + std::to_string(i) + "]");
+        std::string path =
+            parentPath + "/" + (fault.empty() ? name->get<std::string>() : "[" + std::to_string(i) + "]");
         if (!fault.empty()) _errors.Add(tree.Display(path), "name", fault);
         ReadObject(spec, parent, path, tree);
     }
@@ -139,12 +152,16 @@ void SceneFileReader::ReadObject(const json& spec, SceneNode* parent, const std:
     SceneObject& object = tree.scene->CreateObject(path.substr(path.rfind('/') + 1), parent);
     if (!tree.byPath.emplace(path, &object).second)
         _errors.Add(display, "name", "another object at the same place has this name: paths must be unique");
-    CheckKeys(spec, {"name", "active", "position", "rotation", "scale", "components", "children"}, _errors, display,
-              "");
+    CheckKeys(spec, {"name", "active", "position", "rotation", "scale", "components", "children"}, _errors,
+              display, "");
     for (const auto& [key, value] : spec.items()) ReadPlacement(key, value, object, display);
     if (auto components = spec.find("components"); components != spec.end())
         ReadComponents(*components, object, display, tree.prefab);
-    if (auto children = spec.find("children"); children != spec.end())
+    auto children = spec.find("children");
+    if (children == spec.end()) return;
+    if (std::count(path.begin(), path.end(), '/') >= MaxDepth)
+        _errors.Add(display, "children", "objects are nested deeper than " + std::to_string(MaxDepth));
+    else
         ReadObjects(*children, &object.Node(), path, "children", tree);
 }
 
@@ -158,7 +175,8 @@ void SceneFileReader::ReadPlacement(const std::string& key, const json& value, S
             _errors.Add(display, key, Expected("true or false", value));
     } else if (key == "position" || key == "rotation") {
         if (!ReadFloats(value, &v.x, 3))
-            _errors.Add(display, key, Expected(key == "position" ? "[x, y, z]" : "Euler degrees [x, y, z]", value));
+            _errors.Add(display, key,
+                        Expected(key == "position" ? "[x, y, z]" : "Euler degrees [x, y, z]", value));
         else if (key == "position")
             object.Node().SetLocalPosition(v);
         else
@@ -173,12 +191,14 @@ void SceneFileReader::ReadPlacement(const std::string& key, const json& value, S
     }
 }
 
-void SceneFileReader::ReadComponents(const json& list, SceneObject& object, const std::string& display, bool prefab) {
+void SceneFileReader::ReadComponents(const json& list, SceneObject& object, const std::string& display,
+                                     bool prefab) {
     if (!list.is_array()) {
         _errors.Add(display, "components", Expected("an array of components", list));
         return;
     }
-    for (std::size_t i = 0; i < list.size(); ++i) ReadComponent(list[i], object, display, Index("components", i), prefab);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        ReadComponent(list[i], object, display, Index("components", i), prefab);
 }
 
 void SceneFileReader::ReadComponent(const json& spec, SceneObject& object, const std::string& display,
@@ -209,8 +229,9 @@ void SceneFileReader::ReadComponent(const json& spec, SceneObject& object, const
             _errors.Add(display, field + ".enabled", Expected("true or false", *enabled));
     }
     if (auto settings = spec.find("settings"); settings != spec.end())
-        _settings.Apply(*settings, [component](Reflector& r) { component->Reflect(r); },
-                        SettingsPlace{display, name, &object, prefab, &_references});
+        _settings.Apply(
+            *settings, [component](Reflector& r) { component->Reflect(r); },
+            SettingsPlace{display, name, &object, prefab, &_references});
 }
 
 void SceneFileReader::Resolve(const PendingReference& ref) {
@@ -235,10 +256,12 @@ void SceneFileReader::Resolve(const PendingReference& ref) {
     if (!fault.empty()) _errors.Add(ref.objectPath, ref.fieldPath, fault);
 }
 
-SceneObject* SceneFileReader::FindTarget(const PendingReference& ref, const json& spec, std::string& fault) const {
+SceneObject* SceneFileReader::FindTarget(const PendingReference& ref, const json& spec,
+                                         std::string& fault) const {
     for (const auto& [key, value] : spec.items())
         if (key != "ref" && key != "prefab" && key != "component")
-            fault = "unknown key '" + key + "' in a reference" + DidYouMean(key, {"ref", "prefab", "component"});
+            fault =
+                "unknown key '" + key + "' in a reference" + DidYouMean(key, {"ref", "prefab", "component"});
     bool byPath = spec.contains("ref"), byPrefab = spec.contains("prefab");
     if (byPath == byPrefab) fault = "a reference names either \"ref\" (an object's path) or \"prefab\"";
     if (!fault.empty()) return nullptr;
@@ -256,7 +279,9 @@ SceneObject* SceneFileReader::FindTarget(const PendingReference& ref, const json
     }
     if (path.front() != '/') return FindRelative(*ref.holder, path, ref.inPrefab, fault);
     if (ref.inPrefab) {
-        fault = "a prefab cannot refer to objects of the scene: use a path relative to the object, or {\"prefab\": ...}";
+        fault =
+            "a prefab cannot refer to objects of the scene: use a path relative to the object, or "
+            "{\"prefab\": ...}";
         return nullptr;
     }
     auto found = _scene.byPath.find(path);
@@ -312,7 +337,8 @@ Tracked* SceneFileReader::PickComponent(const PendingReference& ref, SceneObject
         return nullptr;
     }
     auto& list = target.Components();
-    auto found = std::find_if(list.begin(), list.end(), [type](const auto& c) { return c->Type().type == type->type; });
+    auto found = std::find_if(list.begin(), list.end(),
+                              [type](const auto& c) { return c->Type().type == type->type; });
     if (found == list.end()) {
         fault = DisplayOf(target) + " has no " + name;
         return nullptr;

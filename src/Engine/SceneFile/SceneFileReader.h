@@ -23,8 +23,8 @@ class Tracked;
 
 class SceneFileReader {
 public:
-    SceneFileReader(const ComponentRegistry& components, const AssetRegistry& kinds, SceneFileContent& content,
-                    SceneFileErrors& errors);
+    SceneFileReader(const ComponentRegistry& components, const AssetRegistry& kinds,
+                    SceneFileContent& content, SceneFileErrors& errors);
 
     void Read(const nlohmann::json& document, Scene& scene);
 
@@ -44,13 +44,16 @@ private:
     void ReadObject(const nlohmann::json& spec, SceneNode* parent, const std::string& path, Tree& tree);
     void ReadPlacement(const std::string& key, const nlohmann::json& value, SceneObject& object,
                        const std::string& display);
-    void ReadComponents(const nlohmann::json& list, SceneObject& object, const std::string& display, bool prefab);
+    void ReadComponents(const nlohmann::json& list, SceneObject& object, const std::string& display,
+                        bool prefab);
     void ReadComponent(const nlohmann::json& spec, SceneObject& object, const std::string& display,
                        const std::string& field, bool prefab);
 
     void Resolve(const PendingReference& ref);
-    SceneObject* FindTarget(const PendingReference& ref, const nlohmann::json& spec, std::string& fault) const;
-    SceneObject* FindRelative(SceneObject& from, const std::string& path, bool inPrefab, std::string& fault) const;
+    SceneObject* FindTarget(const PendingReference& ref, const nlohmann::json& spec,
+                            std::string& fault) const;
+    SceneObject* FindRelative(SceneObject& from, const std::string& path, bool inPrefab,
+                              std::string& fault) const;
     Tracked* PickComponent(const PendingReference& ref, SceneObject& target, const nlohmann::json& spec,
                            std::string& fault) const;
     std::string ComponentName(const std::type_info& type) const;

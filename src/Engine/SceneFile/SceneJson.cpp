@@ -17,7 +17,8 @@ public:
     using pointer = const char*;
     using reference = const char&;
 
-    CountingIterator(const char* at, const char* base, std::size_t* read) : _at(at), _base(base), _read(read) {}
+    CountingIterator(const char* at, const char* base, std::size_t* read)
+        : _at(at), _base(base), _read(read) {}
     reference operator*() const { return *_at; }
     CountingIterator& operator++() {
         ++_at;
@@ -81,8 +82,8 @@ SceneJson ParseSceneJson(std::string_view text, const std::string& file) {
                 // The parser has just read the key's closing quote.
                 std::size_t start = read >= key.size() + 2 ? read - key.size() - 2 : 0;
                 auto [line, column] = LineAndColumn(text, start);
-                result.errors.push_back({file, "", "", "the key \"" + key + "\" is written twice in one object",
-                                         line, column});
+                result.errors.push_back(
+                    {file, "", "", "the key \"" + key + "\" is written twice in one object", line, column});
             } else {
                 keys.push_back(key);
             }
@@ -105,8 +106,10 @@ SceneJson ParseSceneJson(std::string_view text, const std::string& file) {
 
 std::string DescribeJson(const nlohmann::json& value) {
     switch (value.type()) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::boolean: return value.get<bool>() ? "true" : "false";
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::boolean:
+            return value.get<bool>() ? "true" : "false";
         case nlohmann::json::value_t::string: {
             std::string text = value.dump();
             if (text.size() > 40) text = text.substr(0, 36) + "...\"";
@@ -114,10 +117,14 @@ std::string DescribeJson(const nlohmann::json& value) {
         }
         case nlohmann::json::value_t::number_integer:
         case nlohmann::json::value_t::number_unsigned:
-        case nlohmann::json::value_t::number_float: return "the number " + value.dump();
-        case nlohmann::json::value_t::array: return "an array of " + std::to_string(value.size());
-        case nlohmann::json::value_t::object: return "an object";
-        default: return "a value of another kind";
+        case nlohmann::json::value_t::number_float:
+            return "the number " + value.dump();
+        case nlohmann::json::value_t::array:
+            return "an array of " + std::to_string(value.size());
+        case nlohmann::json::value_t::object:
+            return "an object";
+        default:
+            return "a value of another kind";
     }
 }
 

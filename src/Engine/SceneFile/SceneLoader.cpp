@@ -41,7 +41,8 @@ SceneFileResult SceneLoader::LoadFile(Scene& scene, const std::filesystem::path&
     return BuildFile(scene, file, true);
 }
 
-SceneFileResult SceneLoader::LoadText(Scene& scene, std::string_view text, const std::string& fileName) const {
+SceneFileResult SceneLoader::LoadText(Scene& scene, std::string_view text,
+                                      const std::string& fileName) const {
     return Build(scene, text, fileName, true);
 }
 
@@ -79,10 +80,11 @@ SceneFileResult SceneLoader::Build(Scene& scene, std::string_view text, const st
     return {std::move(errors.All())};
 }
 
-std::optional<std::filesystem::path> SceneFilePath(const std::filesystem::path& scenesDir, std::string_view name) {
+std::optional<std::filesystem::path> SceneFilePath(const std::filesystem::path& scenesDir,
+                                                   std::string_view name) {
     auto plain = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
-               c == '-';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '.' || c == '-';
     };
     if (name.empty() || name.find("..") != std::string_view::npos) return std::nullopt;
     for (char c : name)

@@ -62,7 +62,8 @@ private:
 
 /// The file the scene `name` is kept in: `<scenesDir>/<name>.scene.json`. None when `name` is not
 /// a plain scene name (letters, digits, '_', '.', '-'; no "..") and so could reach outside the folder.
-std::optional<std::filesystem::path> SceneFilePath(const std::filesystem::path& scenesDir, std::string_view name);
+std::optional<std::filesystem::path> SceneFilePath(const std::filesystem::path& scenesDir,
+                                                   std::string_view name);
 
 /// Lets `world.LoadScene(name)` load `<scenesDir>/<name>.scene.json` for every name that no builder
 /// registered in code answers; the faults of a broken file are the world's `LastLoadError()`.

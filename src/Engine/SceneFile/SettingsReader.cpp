@@ -39,7 +39,8 @@ std::string ReadReal(const json& value, F& out) {
 template <int N>
 std::string ReadVector(const json& value, glm::vec<N, float>& out) {
     float numbers[N];
-    if (!ReadFloats(value, numbers, N)) return Expected("an array of " + std::to_string(N) + " numbers", value);
+    if (!ReadFloats(value, numbers, N))
+        return Expected("an array of " + std::to_string(N) + " numbers", value);
     for (int i = 0; i < N; ++i) out[i] = numbers[i];
     return {};
 }
@@ -116,8 +117,7 @@ void SettingsReader::ApplyObject(const json& settings, const std::function<void(
         }
         std::vector<std::string> known;
         for (const auto& f : fields.fields) known.push_back(f.first);
-        Fault(place, path, (prefix.empty() ? std::string("no setting '") : prefix + " has no setting '") + name +
-                               "'" + DidYouMean(name, known));
+        Fault(place, path, "unknown setting" + DidYouMean(name, known));
     }
 }
 
@@ -154,7 +154,8 @@ void SettingsReader::ApplyValue(const json& value, const FieldRef& field, const 
                 return ApplyAsset(value, target);
             } else if constexpr (std::is_same_v<V, RefField>) {
                 if (!place.references) return "an asset cannot refer to objects";
-                place.references->push_back({target, &value, place.holder, place.inPrefab, place.objectPath, fieldPath});
+                place.references->push_back(
+                    {target, &value, place.holder, place.inPrefab, place.objectPath, fieldPath});
             }
             return {};
         },
@@ -172,7 +173,9 @@ std::string SettingsReader::ApplyAsset(const json& value, const AssetField& fiel
     if (!value.is_string()) return Expected("the name of a " + kind->name + " asset, or null", value);
     const auto& name = value.get_ref<const std::string&>();
     const void* asset = _assets.Find(kind->type, name);
-    if (!asset) return "no " + kind->name + " asset named '" + name + "'" + DidYouMean(name, _assets.Names(kind->type));
+    if (!asset)
+        return "no " + kind->name + " asset named '" + name + "'" +
+               DidYouMean(name, _assets.Names(kind->type));
     field.set(asset);
     return {};
 }

@@ -59,28 +59,49 @@ const std::string noSuchObject = WithPrison(R"({"_target": {"ref": "/Prison/Show
 const std::string noSuchChild = WithPrison(R"({"_anchor": {"ref": "Trigger"}})");
 const std::string aboveTop = WithPrison(R"({"_target": {"ref": "../../.."}})");
 const std::string noFittingComponent = WithPrison(R"({"_next": {"ref": "/Prison"}})");
-const std::string wrongComponentType =
-    WithPrison("{}", R"(, {"name": "Pipe", "components": [{"type": "Drain", "settings": {"_big": {"ref": "/Prison/Yard", "component": "Sink"}}}]})");
-const std::string componentMissing = WithPrison(R"({"_next": {"ref": "/Prison/Shower", "component": "BigSink"}})");
-const std::string componentOnObjectRef = WithPrison(R"({"_target": {"ref": "/Prison/Yard", "component": "Sink"}})");
+const std::string wrongComponentType = WithPrison(
+    "{}",
+    R"(, {"name": "Pipe", "components": [{"type": "Drain", "settings": {"_big": {"ref": "/Prison/Yard", "component": "Sink"}}}]})");
+const std::string componentMissing =
+    WithPrison(R"({"_next": {"ref": "/Prison/Shower", "component": "BigSink"}})");
+const std::string componentOnObjectRef =
+    WithPrison(R"({"_target": {"ref": "/Prison/Yard", "component": "Sink"}})");
 const std::string notAReference = WithPrison(R"({"_target": "/Prison/Yard"})");
 const std::string duplicateSibling = WithPrison("{}", R"(, {"name": "Yard"})");
 const std::string noSuchAsset = WithPrison(R"({"_material": "Brik"})");
 const std::string unknownPrefab = WithPrison(R"({"_billPrefab": {"prefab": "Bil"}})");
-const std::string prefabToScene = R"({"prefabs": [{"name": "Bill", "components": [{"type": "Sink", "settings": {"_target": {"ref": "/Prison"}}}]}], "objects": [{"name": "Prison"}]})";
-const std::string prefabBadChild = R"({"prefabs": [{"name": "Bill", "children": [{"name": "Hand", "components": [{"type": "Sink", "settings": {"_anchor": {"ref": "../Foot"}}}]}]}]})";
+const std::string prefabToScene =
+    R"({"prefabs": [{"name": "Bill", "components": [{"type": "Sink", "settings": {"_target": {"ref": "/Prison"}}}]}], "objects": [{"name": "Prison"}]})";
+const std::string prefabBadChild =
+    R"({"prefabs": [{"name": "Bill", "children": [{"name": "Hand", "components": [{"type": "Sink", "settings": {"_anchor": {"ref": "../Foot"}}}]}]}]})";
 const std::string unknownKind = R"({"assets": {"Materiel": {"Brick": {}}}})";
 const std::string badAsset = R"({"assets": {"TestLadder": {"Speed": {"_steps": [{"_cost": "cheap"}]}}}})";
 const std::string unknownObjectKey = R"({"objects": [{"name": "A", "postion": [1, 2, 3]}]})";
 const std::string missingName = R"({"objects": [{"name": "A", "children": [{"position": [1, 2, 3]}]}]})";
 const std::string slashInName = R"({"objects": [{"name": "A/B"}]})";
 const std::string badPosition = R"({"objects": [{"name": "A", "position": [1, 2, "3"]}]})";
-const std::string badEnabled = R"({"objects": [{"name": "A", "components": [{"type": "Sink", "enabled": "no"}]}]})";
+const std::string badEnabled =
+    R"({"objects": [{"name": "A", "components": [{"type": "Sink", "enabled": "no"}]}]})";
 const std::string unknownTopKey = R"({"objets": []})";
 const std::string laterFormat = R"({"format": 2})";
 const std::string notAnObject = R"([1, 2])";
-const std::string navArea = R"({"navigation": {"floors": [{"centre": [0, 0, 0], "size": [4, 4], "area": 16}]}})";
-const std::string navConcave = R"({"navigation": {"floors": [{"outline": [[0, 0], [4, 0], [1, 1], [0, 4]]}]}})";
+const std::string navArea =
+    R"({"navigation": {"floors": [{"centre": [0, 0, 0], "size": [4, 4], "area": 16}]}})";
+const std::string navConcave =
+    R"({"navigation": {"floors": [{"outline": [[0, 0], [4, 0], [1, 1], [0, 4]]}]}})";
+const std::string tooDeep = [] {
+    std::string open, close;
+    for (int i = 0; i < 201; ++i) {
+        open += R"({"name": "a", "children": [)";
+        close += "]}";
+    }
+    return R"({"objects": [)" + open + close + "]}";
+}();
+const std::string tooDeepPath = [] {
+    std::string path;
+    for (int i = 0; i < 200; ++i) path += "/a";
+    return path;
+}();
 const std::string malformed = "{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}";
 const std::string truncated = "{\"objects\": [";
 const std::string duplicateKey = "{\"objects\": [{\"name\": \"A\",\n  \"name\": \"B\"}]}";
@@ -91,20 +112,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"unknown component type", unknownType.c_str(), "/A", "components[0].type",
                 "unknown component type 'Sinc' (did you mean 'Sink'?)"},
         BadFile{"unknown setting", unknownSetting.c_str(), "/Prison/Shower", "Sink._capcity",
-                "Sink has no setting '_capcity' (did you mean '_capacity'?)"},
+                "unknown setting (did you mean '_capacity'?)"},
         BadFile{"string for an integer", stringForInt.c_str(), "/Prison/Shower", "Sink._capacity",
                 "expected an integer, got a string (\"five\")"},
         BadFile{"fraction for an integer", fractionForInt.c_str(), "/Prison/Shower", "Sink._capacity",
                 "expected an integer, got the number 2.5"},
-        BadFile{"number for a flag", numberForBool.c_str(), "/Prison/Shower", "Sink._open", "expected true or false"},
+        BadFile{"number for a flag", numberForBool.c_str(), "/Prison/Shower", "Sink._open",
+                "expected true or false"},
         BadFile{"short vector", shortVector.c_str(), "/Prison/Shower", "Sink._offset",
                 "expected an array of 3 numbers, got an array of 2"},
         BadFile{"unknown enum name", unknownEnum.c_str(), "/Prison/Shower", "Sink._mood",
                 "no value 'Grumpy' (one of: Calm, Angry, Sleepy)"},
-        BadFile{"bad list element", badListElement.c_str(), "/Prison/Shower", "Sink._levels[1]", "expected an integer"},
-        BadFile{"bad nested value", badNested.c_str(), "/Prison/Shower", "Sink._reward._cost", "expected an integer"},
+        BadFile{"bad list element", badListElement.c_str(), "/Prison/Shower", "Sink._levels[1]",
+                "expected an integer"},
+        BadFile{"bad nested value", badNested.c_str(), "/Prison/Shower", "Sink._reward._cost",
+                "expected an integer"},
         BadFile{"unknown nested setting", unknownNested.c_str(), "/Prison/Shower", "Sink._reward._price",
-                "Sink._reward has no setting '_price'"},
+                "unknown setting"},
         BadFile{"no object at the path", noSuchObject.c_str(), "/Prison/Shower", "Sink._target",
                 "no object at '/Prison/Showr'"},
         BadFile{"no child at the relative path", noSuchChild.c_str(), "/Prison/Shower", "Sink._anchor",
@@ -117,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Sink is not a BigSink, which the setting takes"},
         BadFile{"named component missing", componentMissing.c_str(), "/Prison/Shower", "Sink._next",
                 "/Prison/Shower has no BigSink"},
-        BadFile{"component on an object reference", componentOnObjectRef.c_str(), "/Prison/Shower", "Sink._target",
-                "\"component\" does not apply"},
+        BadFile{"component on an object reference", componentOnObjectRef.c_str(), "/Prison/Shower",
+                "Sink._target", "\"component\" does not apply"},
         BadFile{"path written as a string", notAReference.c_str(), "/Prison/Shower", "Sink._target",
                 "expected a reference"},
         BadFile{"duplicate path among siblings", duplicateSibling.c_str(), "/Prison/Yard", "name",
@@ -131,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "a prefab cannot refer to objects of the scene"},
         BadFile{"prefab child path", prefabBadChild.c_str(), "prefab:Bill/Hand", "Sink._anchor",
                 "no object at '../Foot' from prefab:Bill/Hand"},
-        BadFile{"unknown asset kind", unknownKind.c_str(), "asset:Materiel", "", "unknown asset kind 'Materiel'"},
+        BadFile{"unknown asset kind", unknownKind.c_str(), "asset:Materiel", "",
+                "unknown asset kind 'Materiel'"},
         BadFile{"bad asset setting", badAsset.c_str(), "asset:TestLadder/Speed", "_steps[0]._cost",
                 "expected an integer"},
         BadFile{"unknown object key", unknownObjectKey.c_str(), "/A", "postion",
@@ -139,15 +164,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"object without a name", missingName.c_str(), "/A/[0]", "name", "an object needs a name"},
         BadFile{"slash in a name", slashInName.c_str(), "/[0]", "name", "a name cannot hold '/'"},
         BadFile{"bad position", badPosition.c_str(), "/A", "position", "expected [x, y, z]"},
-        BadFile{"bad enabled flag", badEnabled.c_str(), "/A", "components[0].enabled", "expected true or false"},
+        BadFile{"bad enabled flag", badEnabled.c_str(), "/A", "components[0].enabled",
+                "expected true or false"},
         BadFile{"unknown top-level key", unknownTopKey.c_str(), "", "objets", "did you mean 'objects'?"},
         BadFile{"later format", laterFormat.c_str(), "", "format", "format 2 is not read by this build"},
         BadFile{"not an object", notAnObject.c_str(), "", "", "expected an object"},
-        BadFile{"area out of range", navArea.c_str(), "navigation", "floors[0].area", "area 16 is outside 0..15"},
-        BadFile{"concave floor", navConcave.c_str(), "navigation", "", "floor piece 0: outline is not convex"},
+        BadFile{"area out of range", navArea.c_str(), "navigation", "floors[0].area",
+                "area 16 is outside 0..15"},
+        BadFile{"concave floor", navConcave.c_str(), "navigation", "",
+                "floor piece 0: outline is not convex"},
+        BadFile{"objects nested too deep", tooDeep.c_str(), tooDeepPath.c_str(), "children",
+                "objects are nested deeper than 200"},
         BadFile{"malformed file", malformed.c_str(), "", "", "syntax error", 3, 18},
         BadFile{"truncated file", truncated.c_str(), "", "", "syntax error", 1, 14},
-        BadFile{"key written twice", duplicateKey.c_str(), "", "", "the key \"name\" is written twice", 2, 3}),
+        BadFile{"key written twice", duplicateKey.c_str(), "", "", "the key \"name\" is written twice", 2,
+                3}),
     [](const testing::TestParamInfo<BadFile>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c)
@@ -156,17 +187,20 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(SceneFileErrorsTest, EveryFaultIsFoundInOnePass) {
-    const std::string text = WithPrison(R"({"_capacity": "many", "_target": {"ref": "/Nowhere"}})",
-                                        R"(, {"name": "Gate", "components": [{"type": "Gat"}], "active": 0})");
+    const std::string text =
+        WithPrison(R"({"_capacity": "many", "_target": {"ref": "/Nowhere"}})",
+                   R"(, {"name": "Gate", "components": [{"type": "Gat"}], "active": 0})");
     auto errors = TestLoader().CheckText(text, "many.scene.json");
     std::vector<std::string> lines;
     for (const auto& e : errors) lines.push_back(e.ToString());
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "many.scene.json: /Prison/Shower: Sink._capacity: expected an integer, got a string (\"many\")",
-                         "many.scene.json: /Prison/Gate: active: expected true or false, got the number 0",
-                         "many.scene.json: /Prison/Gate: components[0].type: unknown component type 'Gat'",
-                         "many.scene.json: /Prison/Shower: Sink._target: no object at '/Nowhere'",
-                     }));
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{
+            "many.scene.json: /Prison/Shower: Sink._capacity: expected an integer, got a string (\"many\")",
+            "many.scene.json: /Prison/Gate: active: expected true or false, got the number 0",
+            "many.scene.json: /Prison/Gate: components[0].type: unknown component type 'Gat'",
+            "many.scene.json: /Prison/Shower: Sink._target: no object at '/Nowhere'",
+        }));
 }
 
 TEST(SceneFileErrorsTest, AnUnreadableFileIsAFaultNotACrash) {

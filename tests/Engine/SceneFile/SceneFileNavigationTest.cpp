@@ -13,7 +13,8 @@ namespace {
 
 TEST(SceneFileNavigationTest, TheSurfaceBuildsAndAnAgentWalksAroundTheWall) {
     TestWorld t;
-    auto result = TestLoader().LoadFile(t.GetScene(), std::filesystem::path(GK_TEST_SCENES_DIR) / "Navigation.scene.json");
+    auto result = TestLoader().LoadFile(t.GetScene(),
+                                        std::filesystem::path(GK_TEST_SCENES_DIR) / "Navigation.scene.json");
     ASSERT_TRUE(result.Ok()) << result.Message();
     const auto& nav = t.GetScene().System<SceneAssets>().Latest()->Navigation();
     ASSERT_TRUE(nav.has_value());
@@ -34,7 +35,8 @@ TEST(SceneFileNavigationTest, TheSurfaceBuildsAndAnAgentWalksAroundTheWall) {
     NavCrowd crowd(mesh);
     NavAgentId agent = crowd.AddAgent(from);
     ASSERT_TRUE(crowd.SetDestination(agent, to));
-    for (int step = 0; step < 1000 && glm::distance(crowd.Position(agent), to) > 0.2f; ++step) crowd.Step(0.02f);
+    for (int step = 0; step < 1000 && glm::distance(crowd.Position(agent), to) > 0.2f; ++step)
+        crowd.Step(0.02f);
     EXPECT_LT(glm::distance(crowd.Position(agent), to), 0.2f);
 }
 

@@ -15,7 +15,8 @@ TEST(SceneFilePrefabTest, TwoCopiesAreIndependentAndPointInsideThemselves) {
     Probe::log = &log;
     TestWorld t;
     Scene& scene = t.GetScene();
-    auto result = TestLoader().LoadFile(scene, std::filesystem::path(GK_TEST_SCENES_DIR) / "Prefabs.scene.json");
+    auto result =
+        TestLoader().LoadFile(scene, std::filesystem::path(GK_TEST_SCENES_DIR) / "Prefabs.scene.json");
     ASSERT_TRUE(result.Ok()) << result.Message();
     t.Start();
     EXPECT_TRUE(log.empty());  // a template never wakes

@@ -14,7 +14,9 @@ enum class Mood { Calm, Angry, Sleepy };
 
 template <>
 struct Engine::EnumNames<SceneFileTests::Mood> {
-    static std::vector<std::pair<std::string, int>> Get() { return {{"Calm", 0}, {"Angry", 1}, {"Sleepy", 2}}; }
+    static std::vector<std::pair<std::string, int>> Get() {
+        return {{"Calm", 0}, {"Angry", 1}, {"Sleepy", 2}};
+    }
 };
 
 namespace SceneFileTests {
@@ -28,11 +30,13 @@ struct Reward {
     }
 };
 
-/// A data asset: a ladder of rewards.
+/// A data asset: a ladder of rewards. It notes how many steps it had when its settings were in.
 struct TestLadder {
     std::string name;
     std::vector<Reward> _steps;
+    std::size_t stepsWhenLoaded = 0;
     void Reflect(Engine::Reflector& r) { r.Field("_steps", _steps); }
+    void OnLoaded() { stepsWhenLoaded = _steps.size(); }
 };
 
 struct TestMaterial {

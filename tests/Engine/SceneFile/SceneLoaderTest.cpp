@@ -14,7 +14,9 @@ namespace {
 
 const std::filesystem::path Fixtures = GK_TEST_SCENES_DIR;
 
-glm::vec3 Rounded(glm::vec3 v) { return glm::round(v * 1000.0f) / 1000.0f; }
+glm::vec3 Rounded(glm::vec3 v) {
+    return glm::round(v * 1000.0f) / 1000.0f;
+}
 
 TEST(SceneLoaderTest, SettingsAndReferencesReadAsWritten) {
     TestWorld t;
@@ -70,6 +72,7 @@ TEST(SceneLoaderTest, SettingsAndReferencesReadAsWritten) {
     EXPECT_EQ(sink->_ladder->_steps[0]._cost, 100);
     EXPECT_EQ(sink->_ladder->_steps[0]._label, "fast");
     EXPECT_EQ(sink->_ladder->_steps[1]._cost, 250);
+    EXPECT_EQ(sink->_ladder->stepsWhenLoaded, 2u);
     ASSERT_TRUE(sink->_material);
     EXPECT_EQ(sink->_material->name, "Brick");
     EXPECT_EQ(sink->_material->_colour, glm::vec4(0.8f, 0.2f, 0.1f, 1.0f));
@@ -78,7 +81,8 @@ TEST(SceneLoaderTest, SettingsAndReferencesReadAsWritten) {
 
 TEST(SceneLoaderTest, SettingsNotNamedKeepTheirDefaults) {
     TestWorld t;
-    auto result = TestLoader().LoadText(t.GetScene(), R"({"objects": [{"name": "A", "components": [{"type": "Sink"}]}]})",
+    auto result = TestLoader().LoadText(t.GetScene(),
+                                        R"({"objects": [{"name": "A", "components": [{"type": "Sink"}]}]})",
                                         "defaults.scene.json");
     ASSERT_TRUE(result.Ok()) << result.Message();
     auto* sink = t.GetScene().FindComponent<Sink>();
@@ -126,7 +130,8 @@ TEST(SceneLoaderTest, ABrokenFileLeavesNothingInTheScene) {
 TEST(SceneLoaderTest, CheckBuildsNothingAndRunsNoHook) {
     std::vector<std::string> log;
     Probe::log = &log;
-    auto errors = TestLoader().CheckText(R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]}]})", "x");
+    auto errors =
+        TestLoader().CheckText(R"({"objects": [{"name": "A", "components": [{"type": "Probe"}]}]})", "x");
     Probe::log = nullptr;
     EXPECT_TRUE(errors.empty());
     EXPECT_TRUE(log.empty());
@@ -134,7 +139,8 @@ TEST(SceneLoaderTest, CheckBuildsNothingAndRunsNoHook) {
 
 TEST(SceneLoaderTest, SceneNamesStayInsideTheScenesFolder) {
     for (const char* name : {"MainScene_ITER_2", "Loading-1.b"})
-        EXPECT_EQ(SceneFilePath("scenes", name), std::filesystem::path("scenes") / (std::string(name) + ".scene.json"));
+        EXPECT_EQ(SceneFilePath("scenes", name),
+                  std::filesystem::path("scenes") / (std::string(name) + ".scene.json"));
     for (const char* name : {"", "..", "../etc/passwd", "a/b", "/abs", "a\\b", "x..y", "sp ace"})
         EXPECT_FALSE(SceneFilePath("scenes", name)) << name;
 }
@@ -153,7 +159,8 @@ TEST(SceneLoaderTest, TheWorldLoadsScenesByNameFromTheFolder) {
     EXPECT_NE(world.ActiveScene().FindComponent<Sink>(), nullptr);
 
     world.LoadScene("Broken");
-    EXPECT_NE(world.LastLoadError().find("Broken.scene.json: /Cell: active: expected true or false"), std::string::npos)
+    EXPECT_NE(world.LastLoadError().find("Broken.scene.json: /Cell: active: expected true or false"),
+              std::string::npos)
         << world.LastLoadError();
     world.LoadScene("Missing");
     EXPECT_NE(world.LastLoadError().find("no scene named 'Missing'"), std::string::npos);
