@@ -241,32 +241,33 @@ void Scene::Destroy(Component& component) {
 }
 
 void Scene::ProcessDestroyQueue() {
-    // OnDisable and OnDestroy may destroy more: go on until nothing is queued.
+    // OnDisable and OnDestroy may destroy more: go on until nothing is queued. Each round frees
+    // its whole batch with one pass over the scene's lists, so tearing down a scene stays linear.
     while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
         auto components = std::move(_destroyComponents);
         _destroyComponents.clear();
+        std::unordered_set<const Component*> gone;
         for (auto& r : components) {
             Component* c = r.Get();
             if (!c || c->Object()._destroying) continue;  // goes with its object
             if (c->_enabledCalled) Disable(*c);
             if (c->_awoken) c->OnDestroy();
-            std::erase(_behaviours, c);
-            std::erase(_newBehaviours, c);
-            auto& list = c->Object()._components;
-            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            gone.insert(c);
         }
         auto objects = std::move(_destroyObjects);
         _destroyObjects.clear();
+        std::vector<SceneObject*> roots;
         for (auto& r : objects)
-            if (SceneObject* o = r.Get()) DestroyNow(*o);
+            if (SceneObject* o = r.Get()) roots.push_back(o);
+        DestroyNow(roots, gone);
     }
 }
 
-void Scene::DestroyNow(SceneObject& root) {
-    std::vector<SceneObject*> subtree;
-    CollectSubtree(root._node, subtree);
+void Scene::DestroyNow(const std::vector<SceneObject*>& roots, std::unordered_set<const Component*>& gone) {
+    std::vector<SceneObject*> dying;
+    for (auto* root : roots) CollectSubtree(root->_node, dying);
     std::vector<Ref<Component>> all;
-    for (auto* o : subtree)
+    for (auto* o : dying)
         for (auto& c : o->_components) all.emplace_back(c.get());
     for (auto& r : all)
         if (Component* c = r.Get(); c && c->_enabledCalled) Disable(*c);
@@ -275,24 +276,33 @@ void Scene::DestroyNow(SceneObject& root) {
             c->_awoken = false;
             c->OnDestroy();
         }
-    _tasks.StopOwnedBy([](const SceneObject& o) { return o.IsDestroying(); });
+    if (!dying.empty()) _tasks.StopOwnedBy([](const SceneObject& o) { return o.IsDestroying(); });
 
-    std::unordered_set<const Component*> gone;
-    for (auto* o : subtree)
+    for (auto* o : dying)
         for (auto& c : o->_components) gone.insert(c.get());
     auto isGone = [&gone](Component* c) { return gone.contains(c); };
     std::erase_if(_behaviours, isGone);
     std::erase_if(_newBehaviours, isGone);
+    for (auto* c : gone) {
+        if (c->Object()._destroying) continue;  // freed with its object below
+        auto& list = c->Object()._components;
+        std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
 
-    if (root._node._parent)
-        std::erase(root._node._parent->_children, &root._node);
-    else
-        std::erase(_roots, &root._node);
-    root._node._parent = nullptr;
+    std::unordered_set<const SceneNode*> detachedRoots;
+    for (auto* root : roots) {
+        if (root->_node._parent) {
+            std::erase(root->_node._parent->_children, &root->_node);
+            root->_node._parent = nullptr;
+        } else {
+            detachedRoots.insert(&root->_node);
+        }
+    }
+    std::erase_if(_roots, [&detachedRoots](SceneNode* n) { return detachedRoots.contains(n); });
 
-    std::unordered_set<const SceneObject*> dead(subtree.begin(), subtree.end());
+    std::unordered_set<const SceneObject*> dead(dying.begin(), dying.end());
     // Components go before their objects, children before parents.
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) (*it)->_components.clear();
+    for (auto it = dying.rbegin(); it != dying.rend(); ++it) (*it)->_components.clear();
     std::erase_if(_objects, [&dead](const std::unique_ptr<SceneObject>& o) { return dead.contains(o.get()); });
 }
 

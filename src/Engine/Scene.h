@@ -13,6 +13,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -120,7 +121,7 @@ private:
     void RunPendingStarts();
     void PhysicsStep();
     void ProcessDestroyQueue();
-    void DestroyNow(SceneObject& root);
+    void DestroyNow(const std::vector<SceneObject*>& roots, std::unordered_set<const Component*>& gone);
     void AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
     SceneObject& CloneTree(const SceneObject& source, SceneNode* parent,
                            std::unordered_map<const Tracked*, Tracked*>& remap);
