@@ -24,6 +24,11 @@ public:
     Engine::Runner& Runner() { return _runner; }
     Engine::PreferenceStore& Prefs() { return *_prefs; }
     const std::string& SceneName() const { return _sceneName; }
+    /// Whether game time has reached `seconds`; a rounding error of the frame time's sum (a
+    /// thousandth of a frame) does not cost an extra frame.
+    bool HasReached(double seconds) const {
+        return _world->GetTime().Elapsed() >= seconds - 1e-3 * _runner.FrameTime();
+    }
     /// Writes the saved progress now (the window does it when the player quits).
     void Save() { _prefs->Flush(); }
 

@@ -49,7 +49,7 @@ HeadlessReport HeadlessRunner::Run(std::ostream& out) {
     FrameStats frames;
     double start = world.GetTime().Elapsed();
     auto wallStart = FrameStats::Clock::now();
-    while (world.GetTime().Elapsed() - start + 1e-9 < _options.seconds) {
+    while (!_session.HasReached(start + _options.seconds)) {
         ScopedTimer timer(frames);
         runner.StepFrames(1);
     }

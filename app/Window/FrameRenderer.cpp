@@ -38,7 +38,12 @@ std::unique_ptr<FrameRenderer> FrameRenderer::Create(SDL_Renderer* renderer, std
 }
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontFace font)
-    : _renderer(renderer), _text(renderer, std::move(font)), _painter(renderer, _text), _scene(renderer), _ui(_painter) {}
+    : _renderer(renderer),
+      _filler(renderer),
+      _text(renderer, std::move(font)),
+      _painter(renderer, _filler, _text),
+      _scene(_filler),
+      _ui(_painter) {}
 
 void FrameRenderer::Draw(Engine::World& world) {
     int width = 0, height = 0;
@@ -46,6 +51,7 @@ void FrameRenderer::Draw(Engine::World& world) {
     SDL_Color bg = QuadPainter::ToSdl(Background);
     SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, bg.a);
     SDL_RenderClear(_renderer);
+    _filler.Begin();
     _ui.BeginFrame();
 
     const Engine::Scene& scene = world.ActiveScene();

@@ -10,6 +10,7 @@
 #include "Engine/World.h"
 #include "Window/QuadPainter.h"
 #include "Window/SceneRenderer.h"
+#include "Window/SpanFiller.h"
 #include "Window/TextCache.h"
 #include "Window/UiRenderer.h"
 
@@ -35,6 +36,7 @@ private:
     void DrawJoysticks(const Engine::Scene& scene);
 
     SDL_Renderer* _renderer;
+    SpanFiller _filler;
     TextCache _text;
     QuadPainter _painter;
     SceneRenderer _scene;

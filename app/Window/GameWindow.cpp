@@ -93,8 +93,9 @@ int GameWindow::Run() {
         {
             ScopedTimer timer(draw);
             drawer->Draw(world);
-            SDL_RenderPresent(renderer.get());
+            SDL_RenderFlush(renderer.get());
         }
+        SDL_RenderPresent(renderer.get());  // may wait for the display: not part of drawing
         std::this_thread::sleep_until(now + std::chrono::duration_cast<FrameStats::Clock::duration>(period));
     }
     _session.Save();

@@ -32,15 +32,9 @@ SDL_Color QuadPainter::ToSdl(glm::vec4 colour) {
 }
 
 void QuadPainter::FillPolygon(const CanvasMap& map, const glm::vec2* points, int count, glm::vec4 colour) {
-    SDL_Color c = ToSdl(colour);
-    if (c.a == 0 || count < 3) return;
-    std::vector<SDL_Vertex> vertices(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) vertices[static_cast<std::size_t>(i)] = {ToPoint(map(points[i])), c, {0, 0}};
-    std::vector<int> indices;
-    indices.reserve(static_cast<std::size_t>(count - 2) * 3);
-    for (int i = 1; i + 1 < count; ++i) indices.insert(indices.end(), {0, i, i + 1});
-    UseColour(_renderer, c);
-    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), count, indices.data(), static_cast<int>(indices.size()));
+    std::vector<glm::vec2> onScreen(static_cast<std::size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) onScreen[static_cast<std::size_t>(i)] = map(points[i]);
+    _filler.Fill(onScreen.data(), count, ToSdl(colour));
 }
 
 void QuadPainter::FillRect(const CanvasMap& map, const CanvasRect& rect, glm::vec4 colour) {

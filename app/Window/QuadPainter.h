@@ -8,6 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include "Window/CanvasMap.h"
+#include "Window/SpanFiller.h"
 #include "Window/TextCache.h"
 
 namespace Gaolkeeper {
@@ -21,7 +22,8 @@ struct CanvasRect {
 
 class QuadPainter {
 public:
-    QuadPainter(SDL_Renderer* renderer, TextCache& text) : _renderer(renderer), _text(text) {}
+    QuadPainter(SDL_Renderer* renderer, SpanFiller& filler, TextCache& text)
+        : _renderer(renderer), _filler(filler), _text(text) {}
 
     /// Fills `rect` with `colour` (0..1, alpha included).
     void FillRect(const CanvasMap& map, const CanvasRect& rect, glm::vec4 colour);
@@ -41,6 +43,7 @@ private:
     void FillPolygon(const CanvasMap& map, const glm::vec2* points, int count, glm::vec4 colour);
 
     SDL_Renderer* _renderer;
+    SpanFiller& _filler;
     TextCache& _text;
 };
 

@@ -62,19 +62,10 @@ void SceneRenderer::Draw(const Engine::Scene& scene, const ViewProjection& view)
         _items.push_back({FarthestDepth(mesh->Node().LocalToWorld(), mesh->Size(), view), mesh});
     }
     std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
-    bool blend = false;
-    for (const auto& item : _items) {
-        bool translucent = BaseColour(*item.renderer).w < 1.0f;
-        if (translucent != blend) {
-            Flush(blend);
-            blend = translucent;
-        }
-        AddObject(*item.renderer, view);
-    }
-    Flush(blend);
+    for (const auto& item : _items) DrawObject(*item.renderer, view);
 }
 
-void SceneRenderer::AddObject(Engine::MeshRenderer& mesh, const ViewProjection& view) {
+void SceneRenderer::DrawObject(Engine::MeshRenderer& mesh, const ViewProjection& view) {
     glm::mat4 toWorld = mesh.Node().LocalToWorld();
     glm::mat3 linear(toWorld);
     // A shape scaled to nothing (a pop-in tween at its start) has no faces to show.
@@ -88,23 +79,11 @@ void SceneRenderer::AddObject(Engine::MeshRenderer& mesh, const ViewProjection& 
             if (!face.twoSided) continue;
             normal = -normal;
         }
-        SDL_Color c = QuadPainter::ToSdl(Shade(colour, normal));
-        int first = static_cast<int>(_vertices.size());
-        for (int i = 0; i < face.count; ++i) {
-            glm::vec3 p = view.Project(glm::vec3(toWorld * glm::vec4(face.corners[static_cast<std::size_t>(i)], 1.0f)));
-            _vertices.push_back({{p.x, p.y}, c, {0, 0}});
-        }
-        for (int i = 1; i + 1 < face.count; ++i) _indices.insert(_indices.end(), {first, first + i, first + i + 1});
+        glm::vec2 corners[4];
+        for (int i = 0; i < face.count; ++i)
+            corners[i] = glm::vec2(view.Project(glm::vec3(toWorld * glm::vec4(face.corners[static_cast<std::size_t>(i)], 1.0f))));
+        _filler.Fill(corners, face.count, QuadPainter::ToSdl(Shade(colour, normal)));
     }
-}
-
-void SceneRenderer::Flush(bool blend) {
-    if (_indices.empty()) return;
-    SDL_SetRenderDrawBlendMode(_renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
-                       static_cast<int>(_indices.size()));
-    _vertices.clear();
-    _indices.clear();
 }
 
 }  // namespace Gaolkeeper

@@ -1,16 +1,16 @@
 #pragma once
 // Draws the scene's MeshRenderers through the 2.5D view: each primitive as flat faces shaded by
 // their facing in the material's colour, objects sorted back to front (by the farthest corner of
-// their bounds, which keeps floors under what stands on them), all in a few geometry batches.
+// their bounds, which keeps floors under what stands on them). Only the faces turned towards the
+// view are drawn: the shapes are convex, so those never overlap within one shape.
 #include <map>
 #include <tuple>
 #include <vector>
 
-#include <SDL.h>
-
 #include "Engine/Scene.h"
 #include "Engine/Visual/MeshRenderer.h"
 #include "Window/MeshShapes.h"
+#include "Window/SpanFiller.h"
 #include "Window/ViewProjection.h"
 
 namespace Gaolkeeper {
@@ -21,7 +21,7 @@ public:
     static constexpr glm::vec3 LightDirection{-0.35f, 0.85f, -0.4f};
     static constexpr float Ambient = 0.55f;
 
-    explicit SceneRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
+    explicit SceneRenderer(SpanFiller& filler) : _filler(filler) {}
 
     void Draw(const Engine::Scene& scene, const ViewProjection& view);
     /// The colour a face of `colour` facing `normal` is drawn in (alpha kept).
@@ -35,14 +35,11 @@ private:
         Engine::MeshRenderer* renderer = nullptr;
     };
 
-    void AddObject(Engine::MeshRenderer& mesh, const ViewProjection& view);
-    void Flush(bool blend);
+    void DrawObject(Engine::MeshRenderer& mesh, const ViewProjection& view);
 
-    SDL_Renderer* _renderer;
+    SpanFiller& _filler;
     std::map<std::tuple<int, float, float, float>, MeshFaces> _shapes;
     std::vector<Item> _items;
-    std::vector<SDL_Vertex> _vertices;
-    std::vector<int> _indices;
 };
 
 }  // namespace Gaolkeeper

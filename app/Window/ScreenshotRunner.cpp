@@ -95,7 +95,7 @@ int ScreenshotRunner::Run() {
             std::cerr << "gaolkeeper: the window was closed before the screenshot was due\n";
             return 1;
         }
-        if (world.GetTime().Elapsed() + 1e-6 >= _options.at) break;
+        if (_session.HasReached(_options.at)) break;
         {
             ScopedTimer timer(simulate);
             runner.StepFrames(1);

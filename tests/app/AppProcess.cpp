@@ -1,9 +1,12 @@
 #include "AppProcess.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,14 +25,28 @@ void ApplyEnv(const std::vector<std::string>& env) {
     }
 }
 
-/// Reads both pipes until the child closes them, so neither can fill up and stall it.
-void Drain(int outFd, int errFd, AppResult& result) {
+/// Reads both pipes until the child closes them, so neither can fill up and stall it; sends the
+/// child SIGTERM once `terminateAfter` seconds have passed, if that is above 0.
+void Drain(pid_t child, int outFd, int errFd, double terminateAfter, AppResult& result) {
     pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
     std::string* into[2] = {&result.out, &result.err};
     int open = 2;
     char buffer[4096];
+    auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(terminateAfter);
+    bool terminated = terminateAfter <= 0.0;
     while (open > 0) {
-        if (poll(fds, 2, -1) < 0) break;
+        int wait = -1;
+        if (!terminated) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
+            wait = static_cast<int>(std::max<long long>(left.count(), 0));
+        }
+        int ready = poll(fds, 2, wait);
+        if (ready < 0) break;
+        if (ready == 0) {
+            kill(child, SIGTERM);
+            terminated = true;
+            continue;
+        }
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
             ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
@@ -47,7 +64,7 @@ void Drain(int outFd, int errFd, AppResult& result) {
 }  // namespace
 
 AppResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                     const std::vector<std::string>& env) {
+                     const std::vector<std::string>& env, double terminateAfter) {
     AppResult result;
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return result;
@@ -68,7 +85,7 @@ AppResult RunProgram(const std::string& program, const std::vector<std::string>&
     }
     close(out[1]);
     close(err[1]);
-    Drain(out[0], err[0], result);
+    Drain(pid, out[0], err[0], terminateAfter, result);
     int status = 0;
     if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     return result;

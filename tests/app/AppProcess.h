@@ -13,13 +13,15 @@ struct AppResult {
 };
 
 /// Runs `program` with `args`; `env` entries ("NAME=value", or "NAME=" to unset NAME) change the
-/// child's environment.
+/// child's environment. With `terminateAfter` above 0 the child is sent SIGTERM after that many
+/// seconds (a window that runs until it is closed).
 AppResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                     const std::vector<std::string>& env = {});
+                     const std::vector<std::string>& env = {}, double terminateAfter = 0.0);
 
 /// Runs the gaolkeeper built with these tests.
-inline AppResult RunApp(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
-    return RunProgram(GK_APP_BINARY, args, env);
+inline AppResult RunApp(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                        double terminateAfter = 0.0) {
+    return RunProgram(GK_APP_BINARY, args, env, terminateAfter);
 }
 
 }  // namespace GaolkeeperTest
