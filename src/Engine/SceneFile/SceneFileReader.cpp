@@ -241,18 +241,16 @@ void SceneFileReader::Resolve(const PendingReference& ref) {
         return;
     }
     std::string fault;
-    Tracked* target = nullptr;
     if (!spec.is_object()) {
         fault = Expected("a reference: {\"ref\": \"/Path/To/Object\"}, {\"prefab\": \"Name\"} or null", spec);
     } else if (SceneObject* object = FindTarget(ref, spec, fault)) {
         if (ref.field.kind == RefField::Kind::Component)
-            target = PickComponent(ref, *object, spec, fault);
+            AssignComponent(ref, *object, spec, fault);
         else if (spec.contains("component"))
             fault = "\"component\" does not apply: the setting refers to an object";
         else
-            target = object;
+            ref.field.assign(object);  // object and node settings take any object
     }
-    if (target && !ref.field.assign(target)) fault = "the setting cannot refer to this";
     if (!fault.empty()) _errors.Add(ref.objectPath, ref.fieldPath, fault);
 }
 
@@ -315,39 +313,35 @@ SceneObject* SceneFileReader::FindRelative(SceneObject& from, const std::string&
     return &node->Object();
 }
 
-Tracked* SceneFileReader::PickComponent(const PendingReference& ref, SceneObject& target, const json& spec,
-                                        std::string& fault) const {
+void SceneFileReader::AssignComponent(const PendingReference& ref, SceneObject& target, const json& spec,
+                                      std::string& fault) const {
     std::string wanted = ComponentName(*ref.field.componentType);
     auto named = spec.find("component");
     if (named == spec.end()) {
         // The first component of the object that the setting accepts.
         for (const auto& c : target.Components())
-            if (ref.field.assign(c.get())) return c.get();
+            if (ref.field.assign(c.get())) return;
         fault = DisplayOf(target) + " has no " + wanted;
-        return nullptr;
+        return;
     }
     if (!named->is_string()) {
         fault = Expected("a component type name", *named);
-        return nullptr;
+        return;
     }
     const auto& name = named->get_ref<const std::string&>();
     const ComponentType* type = _components.Find(name);
     if (!type) {
         fault = "unknown component type '" + name + "'" + DidYouMean(name, _components.Names());
-        return nullptr;
+        return;
     }
     auto& list = target.Components();
     auto found = std::find_if(list.begin(), list.end(),
                               [type](const auto& c) { return c->Type().type == type->type; });
     if (found == list.end()) {
         fault = DisplayOf(target) + " has no " + name;
-        return nullptr;
+        return;
     }
-    if (!ref.field.assign(found->get())) {
-        fault = name + " is not a " + wanted + ", which the setting takes";
-        return nullptr;
-    }
-    return found->get();
+    if (!ref.field.assign(found->get())) fault = name + " is not a " + wanted + ", which the setting takes";
 }
 
 std::string SceneFileReader::ComponentName(const std::type_info& type) const {

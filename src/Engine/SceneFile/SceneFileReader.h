@@ -19,7 +19,6 @@ class Scene;
 class SceneFileContent;
 class SceneNode;
 class SceneObject;
-class Tracked;
 
 class SceneFileReader {
 public:
@@ -54,8 +53,10 @@ private:
                             std::string& fault) const;
     SceneObject* FindRelative(SceneObject& from, const std::string& path, bool inPrefab,
                               std::string& fault) const;
-    Tracked* PickComponent(const PendingReference& ref, SceneObject& target, const nlohmann::json& spec,
-                           std::string& fault) const;
+    /// Points a component setting at the component of `target` the reference names or, without a
+    /// name, the first one the setting accepts.
+    void AssignComponent(const PendingReference& ref, SceneObject& target, const nlohmann::json& spec,
+                         std::string& fault) const;
     std::string ComponentName(const std::type_info& type) const;
     std::string DisplayOf(const SceneObject& object) const;
 

@@ -76,6 +76,8 @@ const std::string prefabBadChild =
     R"({"prefabs": [{"name": "Bill", "children": [{"name": "Hand", "components": [{"type": "Sink", "settings": {"_anchor": {"ref": "../Foot"}}}]}]}]})";
 const std::string unknownKind = R"({"assets": {"Materiel": {"Brick": {}}}})";
 const std::string badAsset = R"({"assets": {"TestLadder": {"Speed": {"_steps": [{"_cost": "cheap"}]}}}})";
+const std::string refInAsset =
+    R"({"assets": {"TestLadder": {"Speed": {"_owner": {"ref": "/A"}}}}, "objects": [{"name": "A"}]})";
 const std::string unknownObjectKey = R"({"objects": [{"name": "A", "postion": [1, 2, 3]}]})";
 const std::string missingName = R"({"objects": [{"name": "A", "children": [{"position": [1, 2, 3]}]}]})";
 const std::string slashInName = R"({"objects": [{"name": "A/B"}]})";
@@ -159,6 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "unknown asset kind 'Materiel'"},
         BadFile{"bad asset setting", badAsset.c_str(), "asset:TestLadder/Speed", "_steps[0]._cost",
                 "expected an integer"},
+        BadFile{"reference in an asset", refInAsset.c_str(), "asset:TestLadder/Speed", "_owner",
+                "an asset cannot refer to objects"},
         BadFile{"unknown object key", unknownObjectKey.c_str(), "/A", "postion",
                 "unknown key (did you mean 'position'?)"},
         BadFile{"object without a name", missingName.c_str(), "/A/[0]", "name", "an object needs a name"},

@@ -35,7 +35,11 @@ struct TestLadder {
     std::string name;
     std::vector<Reward> _steps;
     std::size_t stepsWhenLoaded = 0;
-    void Reflect(Engine::Reflector& r) { r.Field("_steps", _steps); }
+    Engine::Ref<Engine::SceneObject> _owner;  // assets refer to no objects: a file that sets it is at fault
+    void Reflect(Engine::Reflector& r) {
+        r.Field("_steps", _steps);
+        r.Field("_owner", _owner);
+    }
     void OnLoaded() { stepsWhenLoaded = _steps.size(); }
 };
 
