@@ -27,20 +27,23 @@ void World::LoadScene(std::string name) {
 void World::DoLoad(const std::string& name) {
     _lastLoadError.clear();
     auto builder = _builders.find(name);
-    if (builder == _builders.end() && !_source) {
+    if (builder != _builders.end()) {
+        _scene->Clear();
+        _scene->SetName(name);
+        _scene->BeginLoading();
+        builder->second(*_scene);
+        _scene->FinishLoading();
+        return;
+    }
+    if (!_source) {
         _lastLoadError = "no scene named '" + name + "'";
         return;
     }
-    _scene->Clear();
+    // The source checks the scene before it touches the running one, so a typo or a broken file
+    // leaves the game where it was.
+    std::string previous = _scene->Name();
     _scene->SetName(name);
-    _scene->BeginLoading();
-    bool ok = true;
-    if (builder != _builders.end())
-        builder->second(*_scene);
-    else
-        ok = _source(*_scene, name, _lastLoadError);
-    if (!ok) _scene->Clear();  // a broken scene leaves nothing half made behind
-    _scene->FinishLoading();
+    if (!_source(*_scene, name, _lastLoadError)) _scene->SetName(previous);
 }
 
 void World::Frame(float dt) {

@@ -20,8 +20,9 @@ namespace Engine {
 class World {
 public:
     using SceneBuilder = std::function<void(Scene&)>;
-    /// Fills `scene` from the scene named `name`; returns false with a message in `error` when it
-    /// has no such scene or the scene is broken.
+    /// Replaces the contents of `scene` (keeping the objects that survive loads) with the scene
+    /// named `name` and runs its start sequence; returns false with a message in `error`, leaving
+    /// `scene` untouched, when there is no such scene or it is broken.
     using SceneSource = std::function<bool(Scene& scene, const std::string& name, std::string& error)>;
 
     /// With no store, the world keeps its progress in memory.

@@ -105,6 +105,11 @@ void UseSceneFiles(World& world, std::filesystem::path scenesDir, SceneLoader lo
             error = "no scene named '" + name + "' (" + file->string() + " does not exist)";
             return false;
         }
+        if (auto faults = loader.Check(*file); !faults.empty()) {
+            error = JoinErrors(faults);
+            return false;
+        }
+        scene.Clear();
         auto result = loader.LoadFile(scene, *file);
         error = result.Message();
         return result.Ok();

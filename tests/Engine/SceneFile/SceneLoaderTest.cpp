@@ -166,6 +166,10 @@ TEST(SceneLoaderTest, TheWorldLoadsScenesByNameFromTheFolder) {
     EXPECT_NE(world.LastLoadError().find("no scene named 'Missing'"), std::string::npos);
     world.LoadScene("../Cells");
     EXPECT_NE(world.LastLoadError().find("not a scene name"), std::string::npos);
+
+    // None of the failed loads touched the running scene.
+    EXPECT_EQ(world.ActiveScene().Name(), "Cells");
+    EXPECT_NE(world.ActiveScene().FindComponent<Sink>(), nullptr);
 }
 
 }  // namespace
