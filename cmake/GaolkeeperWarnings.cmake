@@ -1,6 +1,10 @@
 # Warnings (and, in CI, warnings as errors) apply to our own targets only.
 function(gaolkeeper_target_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 reports impossible overlaps inside std::string at -O3 (a known false positive).
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(GAOLKEEPER_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
