@@ -10,11 +10,15 @@ namespace {
 struct PatternDeleter {
     void operator()(FcPattern* p) const { FcPatternDestroy(p); }
 };
+struct ConfigDeleter {
+    void operator()(FcConfig* c) const { FcConfigDestroy(c); }
+};
 struct CharSetDeleter {
     void operator()(FcCharSet* c) const { FcCharSetDestroy(c); }
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 using CharSet = std::unique_ptr<FcCharSet, CharSetDeleter>;
+using Config = std::unique_ptr<FcConfig, ConfigDeleter>;
 
 CharSet RequiredChars() {
     CharSet set(FcCharSetCreate());
@@ -34,17 +38,19 @@ CharSet RequiredChars() {
 }  // namespace
 
 bool FontLocator::Find(FontFace& face, std::string& error) {
-    if (!FcInit()) {
+    // A configuration of our own, freed when done: nothing of fontconfig stays behind.
+    Config config(FcInitLoadConfigAndFonts());
+    if (!config) {
         error = "fontconfig could not be initialised";
         return false;
     }
     CharSet required = RequiredChars();
     Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=zh-cn")));
     FcPatternAddCharSet(pattern.get(), FC_CHARSET, required.get());
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
+    Pattern match(FcFontMatch(config.get(), pattern.get(), &result));
     FcChar8* file = nullptr;
     FcCharSet* has = nullptr;
     // fontconfig falls back to any font at all; only one that has every label character will do.
