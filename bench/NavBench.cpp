@@ -22,7 +22,7 @@ NavSurface PrisonFloor() {
         for (int room = -50; room < 50; room += 20) {
             const float from = static_cast<float>(room);
             // Wall pieces between the doorways at from + 5..7 and from + 13..15.
-            for (const auto [a, b] :
+            for (const auto& [a, b] :
                  {std::pair{from, from + 5}, {from + 7, from + 13}, {from + 15, from + 20}}) {
                 s.AddWall({{at, 1.5f, 0.5f * (a + b)}, {0.2f, 3, b - a}});
                 s.AddWall({{0.5f * (a + b), 1.5f, at}, {b - a, 3, 0.2f}});

@@ -56,6 +56,8 @@ NavAgentId NavCrowd::AddAgent(glm::vec3 position, const NavAgentParams& params) 
     agent->active = true;
     agent->params = params;
     agent->filter = Navigation::AreaFilter(params.areaMask);
+    // A move visits at most 16 polygons and the corridor holds 256: this Detour release's merge of
+    // a move into the corridor (dtMergeCorridorStartMoved) overruns a corridor shorter than the move.
     agent->corridor.init(Navigation::MaxPathPolys);
     const Navigation::MeshPoint snapped = d.Snap(*agent, position);
     agent->onMesh = snapped.ref != 0;
@@ -104,7 +106,8 @@ void NavCrowd::SetParams(NavAgentId id, const NavAgentParams& params) {
 bool NavCrowd::SetDestination(NavAgentId id, glm::vec3 destination) {
     CrowdAgent& agent = _data->Get(id);
     if (!agent.onMesh) return false;
-    if (agent.hasDestination && glm::distance(destination, agent.request) < 1e-4f && !agent.maskChanged)
+    if (agent.hasDestination && agent.status != NavPathStatus::Invalid && !agent.maskChanged &&
+        glm::distance(destination, agent.request) < 1e-4f)
         return true;
     if (!_data->Retarget(agent, destination) && !_data->PlanTo(agent, destination)) return false;
     agent.request = destination;

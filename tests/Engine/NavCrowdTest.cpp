@@ -120,6 +120,9 @@ TEST(NavCrowdTest, ObstacleInADoorwayHoldsAgentsBackUntilItIsSwitchedOff) {
     ASSERT_TRUE(crowd.SetDestination(agent, {-5, 0, 0}));
     crowd.Step(0.5f);
     mesh.SetObstacleEnabled(NavTest::DoorId, true);
+    // Its polygon was rebuilt under it: asked before the next step, it still plans.
+    ASSERT_TRUE(crowd.SetDestination(agent, {-5, 0, 1}));
+    EXPECT_EQ(crowd.PathStatus(agent), NavPathStatus::Partial);
     StepUntil(
         crowd, 4, [] { return false; }, [&] { EXPECT_GT(crowd.Position(agent).x, 0.3f); });
     EXPECT_EQ(crowd.PathStatus(agent), NavPathStatus::Partial);

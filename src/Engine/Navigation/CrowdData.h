@@ -29,7 +29,9 @@ struct CrowdData {
     std::uint64_t seenRevision = 0;
     std::size_t count = 0;
 
-    CrowdAgent& Get(NavAgentId id) const;
+    /// The agent of a live id, after bringing every agent up to date with the mesh: a change of
+    /// obstacles rebuilds polygons under agents, and their next query must not use the old ones.
+    CrowdAgent& Get(NavAgentId id);
     glm::vec3 Extents() const;
 
     // Planning (CrowdPlanning.cpp).
@@ -41,6 +43,15 @@ struct CrowdData {
     /// After obstacles changed the mesh: drop polygons that are gone and queue re-plans.
     void CheckRevision();
     void RunReplans();
+    /// The next corners of the agent's path and the distance left along it, exact while the end
+    /// is among the corners, beyond that a lower bound (the rest as the crow flies).
+    struct Corners {
+        static constexpr int Most = 8;
+        glm::vec3 points[Most];
+        int count = 0;
+        float left = 0;
+    };
+    Corners CornersAhead(CrowdAgent& agent, int most) const;
     float Remaining(CrowdAgent& agent) const;
 
     // Steering (CrowdSteering.cpp).

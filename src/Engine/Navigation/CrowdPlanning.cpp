@@ -1,6 +1,6 @@
+#include <algorithm>
 #include <cmath>
 
-#include <fmt/format.h>
 #include <glm/geometric.hpp>
 
 #include "Engine/Errors.h"
@@ -13,7 +13,6 @@ constexpr int QueryNodes = 8192;
 constexpr float SearchRadius = 2.0f;
 // A destination that moved at most this far is reached by sliding the end of the path.
 constexpr float RetargetReach = 1.0f;
-constexpr int RemainingCorners = 8;
 
 float Distance2D(glm::vec3 a, glm::vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -31,7 +30,8 @@ CrowdData::CrowdData(MeshData& meshData, const NavCrowdSettings& crowdSettings)
     seenRevision = mesh.revision;
 }
 
-CrowdAgent& CrowdData::Get(NavAgentId id) const {
+CrowdAgent& CrowdData::Get(NavAgentId id) {
+    CheckRevision();
     if (id.index >= agents.size() || !agents[id.index]->active ||
         agents[id.index]->generation != id.generation)
         throw InvalidOperationError("the navigation agent was removed");
@@ -122,27 +122,32 @@ void CrowdData::RunReplans() {
     }
 }
 
+CrowdData::Corners CrowdData::CornersAhead(CrowdAgent& agent, int most) const {
+    // Detour returns the agent's own position first (and drops it), hence one more.
+    glm::vec3 points[Corners::Most + 1];
+    unsigned char flags[Corners::Most + 1];
+    dtPolyRef polys[Corners::Most + 1];
+    Corners corners;
+    corners.count = agent.corridor.findCorners(Ptr(points[0]), flags, polys,
+                                               std::min(most, Corners::Most) + 1, query.get(), &agent.filter);
+    glm::vec3 from = agent.position;
+    for (int i = 0; i < corners.count; ++i) {
+        corners.points[i] = points[i];
+        corners.left += glm::distance(from, points[i]);
+        from = points[i];
+    }
+    // Corners closer than a centimetre are dropped: the end may be missing when it is that near.
+    if (corners.count == 0 || !(flags[corners.count - 1] & DT_STRAIGHTPATH_END)) {
+        const float* end = agent.corridor.getTarget();
+        corners.left += glm::distance(from, glm::vec3{end[0], end[1], end[2]});
+    }
+    return corners;
+}
+
 float CrowdData::Remaining(CrowdAgent& agent) const {
     if (!agent.hasDestination || agent.status == NavPathStatus::Invalid) return 0;
-    if (agent.remaining) return *agent.remaining;
-    glm::vec3 corners[RemainingCorners];
-    unsigned char flags[RemainingCorners];
-    dtPolyRef polys[RemainingCorners];
-    dtPathCorridor& corridor = agent.corridor;
-    const int n =
-        corridor.findCorners(Ptr(corners[0]), flags, polys, RemainingCorners, query.get(), &agent.filter);
-    const glm::vec3 end{corridor.getTarget()[0], corridor.getTarget()[1], corridor.getTarget()[2]};
-    float length = 0;
-    glm::vec3 from = agent.position;
-    for (int i = 0; i < n; ++i) {
-        length += glm::distance(from, corners[i]);
-        from = corners[i];
-    }
-    // Corners closer than a centimetre are dropped, and past the last corner asked for the rest
-    // of the way is counted straight.
-    if (n == 0 || !(flags[n - 1] & DT_STRAIGHTPATH_END)) length += glm::distance(from, end);
-    agent.remaining = length;
-    return length;
+    if (!agent.remaining) agent.remaining = CornersAhead(agent, Corners::Most).left;
+    return *agent.remaining;
 }
 
 }  // namespace Engine::Navigation

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <new>
 
 #include <DetourCommon.h>
 #include <glm/geometric.hpp>
@@ -10,8 +11,9 @@
 namespace Engine::Navigation {
 namespace {
 
-constexpr int SteerCorners = 3;
-// Corners nearer than a centimetre are dropped by the corridor: closer than that is arrived.
+// Steering heads for the next corner and looks one further.
+constexpr int SteerCorners = 2;
+// Corners nearer than a centimetre are dropped by the corridor: that near is arrived.
 constexpr float ArriveDistance = 0.01f;
 // How far an agent looks for agents and walls to steer around, in its own radii.
 constexpr float QueryRangeInRadii = 12;
@@ -35,16 +37,6 @@ bool Live(const CrowdAgent& agent) {
 /// Whether `a` must give way to `b`: to every agent of a lower or equal number.
 bool GivesWay(const CrowdAgent& a, const CrowdAgent& b) {
     return b.params.avoidancePriority <= a.params.avoidancePriority;
-}
-
-float PathLeft(glm::vec3 from, const glm::vec3* corners, const unsigned char* flags, int n, glm::vec3 end) {
-    float length = 0;
-    for (int i = 0; i < n; ++i) {
-        length += glm::distance(from, corners[i]);
-        from = corners[i];
-    }
-    if (n == 0 || !(flags[n - 1] & DT_STRAIGHTPATH_END)) length += glm::distance(from, end);
-    return length;
 }
 
 /// Whether walking at its desired velocity brings `a` into an agent it gives way to within the
@@ -134,25 +126,21 @@ void CrowdData::FindNeighbours() {
 void CrowdData::Steer(CrowdAgent& a, float dt) {
     a.desired = glm::vec3{0.0f};
     if (!a.hasDestination || a.status == NavPathStatus::Invalid || a.arrived) return;
-    glm::vec3 corners[SteerCorners];
-    unsigned char flags[SteerCorners];
-    dtPolyRef polys[SteerCorners];
-    const int n = a.corridor.findCorners(Ptr(corners[0]), flags, polys, SteerCorners, query.get(), &a.filter);
-    const float* target = a.corridor.getTarget();
-    const float left = PathLeft(a.position, corners, flags, n, {target[0], target[1], target[2]});
+    const Corners corners = CornersAhead(a, SteerCorners);
     const float stop = std::max(a.params.stoppingDistance, ArriveDistance);
-    if (left <= stop || n == 0) {
+    if (corners.left <= stop || corners.count == 0) {
         a.arrived = !a.params.autoBraking;
         return;
     }
-    glm::vec3 towards = Flat(corners[0] - a.position);
-    if (glm::length(towards) < 1e-4f && n > 1) towards = Flat(corners[1] - a.position);
+    glm::vec3 towards = Flat(corners.points[0] - a.position);
+    if (glm::length(towards) < 1e-4f && corners.count > 1) towards = Flat(corners.points[1] - a.position);
     const float length = glm::length(towards);
     if (length < 1e-4f) return;
     float speed = a.params.speed;
     if (a.params.autoBraking) {
         // Slow enough to stop at the end: v^2 = 2 a d, and never past the end within this step.
-        speed = std::min({speed, std::sqrt(2 * a.params.acceleration * (left - stop)), (left - stop) / dt});
+        const float room = corners.left - stop;
+        speed = std::min({speed, std::sqrt(2 * a.params.acceleration * room), room / dt});
     }
     a.desired = towards * (speed / length);
 }
@@ -182,13 +170,15 @@ void CrowdData::Avoid(CrowdAgent& a) {
         if (dtDistancePtSegSqr2D(Ptr(a.position), s, s + 3, t) <= range * range)
             avoidance->addSegment(s, s + 3);
     }
-    // The sampler lays its pattern out along the desired velocity, so an agent standing still
-    // gets a token one away from the nearest agent it gives way to; and it steps aside at half its
-    // speed, since at full speed running ahead of an agent walking straight at it would do as well.
+    // The sampler lays its pattern out along the desired velocity: an agent standing still gets a
+    // token one, away from the nearest agent it gives way to (Threatened found one). It steps aside
+    // at half its speed, since at full speed running ahead of an agent walking at it would do as well.
     glm::vec3 desired = a.desired;
     float most = a.params.speed;
     if (glm::dot(desired, desired) < 1e-8f) {
-        const glm::vec3 away = Flat(a.position - agents[a.neighbours.front()]->position);
+        const auto yielded = std::find_if(a.neighbours.begin(), a.neighbours.end(),
+                                          [&](std::uint32_t j) { return GivesWay(a, *agents[j]); });
+        const glm::vec3 away = Flat(a.position - agents[*yielded]->position);
         desired = glm::dot(away, away) > 1e-8f ? 1e-3f * glm::normalize(away) : glm::vec3{1e-3f, 0, 0};
         most *= 0.5f;
     }
