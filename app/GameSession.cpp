@@ -29,7 +29,6 @@ bool NamesAFile(const std::string& scene) {
 
 }  // namespace
 
-
 GameSession::GameSession(std::shared_ptr<Engine::PreferenceStore> prefs, const Options& options)
     : _prefs(std::move(prefs)),
       _world(std::make_unique<Engine::World>(_prefs, options.seed)),

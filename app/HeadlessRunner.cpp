@@ -43,7 +43,8 @@ HeadlessReport HeadlessRunner::Run(std::ostream& out) {
     auto& world = _session.World();
     runner.SetFrameTime(1.0f / static_cast<float>(_options.fps));
     out << fmt::format("headless: scene {} ({} objects), {:.2f} s of game time at {} frames a second\n",
-                       _session.SceneName(), world.ActiveScene().ObjectCount(), _options.seconds, _options.fps);
+                       _session.SceneName(), world.ActiveScene().ObjectCount(), _options.seconds,
+                       _options.fps);
     auto before = Snapshot(_session.Prefs());
 
     FrameStats frames;

@@ -1,10 +1,10 @@
 // gaolkeeper: the game in a window, a headless run, a screenshot, or a check of scene files.
 #include <iostream>
 
+#include "GameScenes.h"
 #include "GameSession.h"
 #include "HeadlessRunner.h"
 #include "Options.h"
-#include "GameScenes.h"
 #include "Window/GameWindow.h"
 #include "Window/ScreenshotRunner.h"
 

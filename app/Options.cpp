@@ -20,29 +20,35 @@ std::string ReadSize(const std::string& text, int& width, int& height) {
 }
 
 void Describe(CLI::App& app, Options& o, std::string& size, bool& headless) {
-    app.description("Gaolkeeper, the prison idle game: a window with an on-screen joystick, or a headless run.");
+    app.description(
+        "Gaolkeeper, the prison idle game: a window with an on-screen joystick, or a headless run.");
     app.set_version_flag("--version", std::string("gaolkeeper ") + GK_VERSION);
-    auto* headlessFlag = app.add_flag("--headless", headless, "run without a window at the fixed frame time, as fast as possible");
+    auto* headlessFlag = app.add_flag("--headless", headless,
+                                      "run without a window at the fixed frame time, as fast as possible");
     auto* seconds = app.add_option("--seconds", o.seconds, "game seconds a headless run lasts")
                         ->check(CLI::PositiveNumber)
                         ->capture_default_str();
-    auto* shot = app.add_option("--screenshot", o.screenshot, "write the frame at --at seconds to this PNG file and exit");
+    auto* shot = app.add_option("--screenshot", o.screenshot,
+                                "write the frame at --at seconds to this PNG file and exit");
     auto* at = app.add_option("--at", o.at, "game time of the screenshot, in seconds")
                    ->check(CLI::NonNegativeNumber)
                    ->capture_default_str();
-    app.add_option("--scene", o.scene, "scene name (in the scenes folder) or scene file")->capture_default_str();
-    app.add_option("--scenes-dir", o.scenesDir, "folder the scene names are looked up in")->check(CLI::ExistingDirectory);
-    auto* prefs = app.add_option("--prefs", o.prefsPath, "saved-progress file")->default_str(
-        Engine::FilePreferenceStore::DefaultPath().string());
-    auto* fresh = app.add_flag("--fresh", o.fresh, "new game in memory: no saved progress is read or written");
+    app.add_option("--scene", o.scene, "scene name (in the scenes folder) or scene file")
+        ->capture_default_str();
+    app.add_option("--scenes-dir", o.scenesDir, "folder the scene names are looked up in")
+        ->check(CLI::ExistingDirectory);
+    auto* prefs = app.add_option("--prefs", o.prefsPath, "saved-progress file")
+                      ->default_str(Engine::FilePreferenceStore::DefaultPath().string());
+    auto* fresh =
+        app.add_flag("--fresh", o.fresh, "new game in memory: no saved progress is read or written");
     app.add_option("--seed", o.seed, "seed of the random generator")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     app.add_option("--fps", o.fps, "fixed frame rate of headless runs and screenshots; a cap in the window")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
-    app.add_option("--size", size, "window or screenshot size in pixels, WIDTHxHEIGHT")->default_str(
-        std::to_string(Options::DefaultWidth) + "x" + std::to_string(Options::DefaultHeight));
+    app.add_option("--size", size, "window or screenshot size in pixels, WIDTHxHEIGHT")
+        ->default_str(std::to_string(Options::DefaultWidth) + "x" + std::to_string(Options::DefaultHeight));
     auto* check = app.add_option("--check-scene", o.checkFiles, "check scene files and exit (0: all sound)")
                       ->check(CLI::ExistingFile);
     app.add_flag("--stats", o.stats, "print frame timings at exit");

@@ -32,7 +32,8 @@ bool WriteRows(std::FILE* out, int width, int height, png_bytep* rows, std::stri
     }
     png_init_io(png, out);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     // Screenshots are written once; fast compression keeps --screenshot quick on large frames.
     png_set_compression_level(png, 3);
     png_write_info(png, info);
@@ -44,8 +45,8 @@ bool WriteRows(std::FILE* out, int width, int height, png_bytep* rows, std::stri
 
 }  // namespace
 
-std::string PngWriter::Write(const std::filesystem::path& file, int width, int height, const std::uint8_t* rgba,
-                             std::size_t stride) {
+std::string PngWriter::Write(const std::filesystem::path& file, int width, int height,
+                             const std::uint8_t* rgba, std::size_t stride) {
     if (width <= 0 || height <= 0 || !rgba) return "cannot write " + file.string() + ": empty image";
     std::vector<png_bytep> rows(static_cast<std::size_t>(height));
     for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = const_cast<png_bytep>(rgba + y * stride);

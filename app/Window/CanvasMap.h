@@ -14,13 +14,17 @@ struct CanvasMap {
     glm::vec2 yAxis{0.0f, -1.0f};
 
     /// The screen-space map of a canvas drawn `scale` pixels per unit on a screen `height` pixels high.
-    static CanvasMap Screen(float scale, float height) { return {{0.0f, height}, {scale, 0.0f}, {0.0f, -scale}}; }
+    static CanvasMap Screen(float scale, float height) {
+        return {{0.0f, height}, {scale, 0.0f}, {0.0f, -scale}};
+    }
 
     glm::vec2 operator()(glm::vec2 p) const { return origin + p.x * xAxis + p.y * yAxis; }
     /// Pixels per unit along the canvas's vertical (what sizes its text).
     float Scale() const { return glm::length(yAxis); }
     /// True when the map only scales and moves: drawing may then use plain screen rectangles.
-    bool AxisAligned() const { return xAxis.y == 0.0f && yAxis.x == 0.0f && xAxis.x > 0.0f && yAxis.y < 0.0f; }
+    bool AxisAligned() const {
+        return xAxis.y == 0.0f && yAxis.x == 0.0f && xAxis.x > 0.0f && yAxis.y < 0.0f;
+    }
 };
 
 }  // namespace Gaolkeeper

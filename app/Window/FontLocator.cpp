@@ -57,7 +57,9 @@ bool FontLocator::Find(FontFace& face, std::string& error) {
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch ||
         FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &has) != FcResultMatch ||
         !FcCharSetIsSubset(required.get(), has)) {
-        error = "no installed font has the game's Chinese labels; install fonts-wqy-microhei (scripts/setup does)";
+        error =
+            "no installed font has the game's Chinese labels; install fonts-wqy-microhei (scripts/setup "
+            "does)";
         return false;
     }
     int index = 0;

@@ -74,14 +74,16 @@ void FrameRenderer::DrawWorldTexts(const Engine::Scene& scene, const ViewProject
     for (auto* label : scene.FindComponents<Engine::TextLabel>())
         if (label->Enabled()) texts.push_back({depthOf(*label), label, nullptr});
     for (auto* canvas : scene.FindComponents<Engine::Canvas>())
-        if (canvas->Enabled() && canvas->RenderSpace() == Engine::Canvas::Space::World && IsTopCanvas(*canvas))
+        if (canvas->Enabled() && canvas->RenderSpace() == Engine::Canvas::Space::World &&
+            IsTopCanvas(*canvas))
             texts.push_back({depthOf(*canvas), nullptr, canvas});
-    std::stable_sort(texts.begin(), texts.end(), [](const Text& a, const Text& b) { return a.depth > b.depth; });
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const Text& a, const Text& b) { return a.depth > b.depth; });
 
     for (const auto& t : texts) {
         if (t.label) {
-            _painter.DrawText(PlaneMap(t.label->Node(), 1.0f, view), t.label->Text(), {0, 0}, t.label->Height(), 0.0f,
-                              t.label->Colour());
+            _painter.DrawText(PlaneMap(t.label->Node(), 1.0f, view), t.label->Text(), {0, 0},
+                              t.label->Height(), 0.0f, t.label->Colour());
             continue;
         }
         auto* rect = t.canvas->GetComponent<Engine::UiRect>();
@@ -94,14 +96,16 @@ void FrameRenderer::DrawWorldTexts(const Engine::Scene& scene, const ViewProject
 void FrameRenderer::DrawScreenCanvases(const Engine::Scene& scene, int width, int height) {
     std::vector<Engine::Canvas*> canvases;
     for (auto* canvas : scene.FindComponents<Engine::Canvas>())
-        if (canvas->Enabled() && canvas->RenderSpace() == Engine::Canvas::Space::Screen && IsTopCanvas(*canvas))
+        if (canvas->Enabled() && canvas->RenderSpace() == Engine::Canvas::Space::Screen &&
+            IsTopCanvas(*canvas))
             canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](auto* a, auto* b) { return a->SortOrder() < b->SortOrder(); });
     for (auto* canvas : canvases) {
         // The whole canvas stays on screen: it scales by the tighter of the two sides.
         glm::vec2 reference = glm::max(canvas->ReferenceResolution(), glm::vec2(1.0f));
-        float scale = std::min(static_cast<float>(width) / reference.x, static_cast<float>(height) / reference.y);
+        float scale =
+            std::min(static_cast<float>(width) / reference.x, static_cast<float>(height) / reference.y);
         glm::vec2 size = glm::vec2(width, height) / scale;
         _ui.DrawCanvas(*canvas, CanvasMap::Screen(scale, static_cast<float>(height)), {{0, 0}, size});
     }
@@ -113,7 +117,8 @@ void FrameRenderer::DrawJoysticks(const Engine::Scene& scene) {
     for (auto* joystick : scene.FindComponents<Engine::Joystick>()) {
         if (!joystick->Enabled() || !joystick->Visible()) continue;
         _painter.FillCircle(pixels, joystick->Origin(), joystick->Radius(), JoystickBase);
-        _painter.FillCircle(pixels, joystick->HandlePosition(), joystick->Radius() * KnobRadius, JoystickKnob);
+        _painter.FillCircle(pixels, joystick->HandlePosition(), joystick->Radius() * KnobRadius,
+                            JoystickKnob);
     }
 }
 

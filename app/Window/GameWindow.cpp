@@ -23,21 +23,24 @@ struct WindowDeleter {
 
 /// An accelerated renderer synced to the display where there is one, else the software renderer.
 SDL_Renderer* MakeRenderer(SDL_Window* window) {
-    if (auto* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
+    if (auto* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
+        return r;
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
 /// The time one frame may take: the --fps cap, else nothing when presenting waits for the
 /// display, else the display's own refresh period.
-std::chrono::duration<double> FramePeriod(SDL_Window* window, SDL_Renderer* renderer, const Options& options) {
+std::chrono::duration<double> FramePeriod(SDL_Window* window, SDL_Renderer* renderer,
+                                          const Options& options) {
     if (options.fpsGiven) return std::chrono::duration<double>(1.0 / options.fps);
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC))
         return std::chrono::duration<double>(0.0);
     SDL_DisplayMode mode{};
-    int rate = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0
-                   ? mode.refresh_rate
-                   : Options::DefaultFps;
+    int rate =
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0
+            ? mode.refresh_rate
+            : Options::DefaultFps;
     return std::chrono::duration<double>(1.0 / rate);
 }
 

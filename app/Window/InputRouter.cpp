@@ -9,47 +9,74 @@ std::optional<Engine::Key> InputRouter::KeyOf(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
         return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDL_SCANCODE_1));
     switch (code) {
-        case SDL_SCANCODE_0: return Key::Digit0;
-        case SDL_SCANCODE_LEFT: return Key::Left;
-        case SDL_SCANCODE_RIGHT: return Key::Right;
-        case SDL_SCANCODE_UP: return Key::Up;
-        case SDL_SCANCODE_DOWN: return Key::Down;
-        case SDL_SCANCODE_SPACE: return Key::Space;
-        case SDL_SCANCODE_RETURN: return Key::Enter;
-        case SDL_SCANCODE_ESCAPE: return Key::Escape;
-        case SDL_SCANCODE_TAB: return Key::Tab;
-        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-        case SDL_SCANCODE_LCTRL: return Key::LeftControl;
-        case SDL_SCANCODE_RCTRL: return Key::RightControl;
-        default: return std::nullopt;
+        case SDL_SCANCODE_0:
+            return Key::Digit0;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_RETURN:
+            return Key::Enter;
+        case SDL_SCANCODE_ESCAPE:
+            return Key::Escape;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_BACKSPACE:
+            return Key::Backspace;
+        case SDL_SCANCODE_LSHIFT:
+            return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT:
+            return Key::RightShift;
+        case SDL_SCANCODE_LCTRL:
+            return Key::LeftControl;
+        case SDL_SCANCODE_RCTRL:
+            return Key::RightControl;
+        default:
+            return std::nullopt;
     }
 }
 
 void InputRouter::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP: Key(e.key); break;
+        case SDL_KEYUP:
+            Key(e.key);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                PointerDown(MousePointer, WindowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                PointerDown(MousePointer,
+                            WindowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_MOUSEMOTION:
             if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
-                PointerMove(MousePointer, WindowToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                PointerMove(MousePointer,
+                            WindowToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                PointerUp(MousePointer, WindowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                PointerUp(MousePointer,
+                          WindowToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
-        case SDL_FINGERDOWN: PointerDown(e.tfinger.fingerId, TouchToPixels(e.tfinger.x, e.tfinger.y)); break;
-        case SDL_FINGERMOTION: PointerMove(e.tfinger.fingerId, TouchToPixels(e.tfinger.x, e.tfinger.y)); break;
-        case SDL_FINGERUP: PointerUp(e.tfinger.fingerId, TouchToPixels(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_FINGERDOWN:
+            PointerDown(e.tfinger.fingerId, TouchToPixels(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            PointerMove(e.tfinger.fingerId, TouchToPixels(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            PointerUp(e.tfinger.fingerId, TouchToPixels(e.tfinger.x, e.tfinger.y));
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -51,7 +51,8 @@ void CylinderSides(glm::vec3 size, MeshFaces& out, int segments) {
     for (int j = 0; j < segments; ++j) {
         float a0 = Tau * static_cast<float>(j) / static_cast<float>(segments);
         float a1 = Tau * static_cast<float>(j + 1) / static_cast<float>(segments);
-        glm::vec3 r0{h.x * std::cos(a0), 0, h.z * std::sin(a0)}, r1{h.x * std::cos(a1), 0, h.z * std::sin(a1)};
+        glm::vec3 r0{h.x * std::cos(a0), 0, h.z * std::sin(a0)},
+            r1{h.x * std::cos(a1), 0, h.z * std::sin(a1)};
         glm::vec3 up{0, h.y, 0};
         AddFacet(out, {0, 0, 0}, r0 - up, r0 + up, r1 + up, r1 - up);
     }
@@ -116,10 +117,11 @@ void Capsule(glm::vec3 size, MeshFaces& out, int rings, int segments) {
 
 void Quad(glm::vec3 size, MeshFaces& out) {
     glm::vec3 h = size * 0.5f;
-    out.push_back({{glm::vec3(-h.x, -h.y, 0), glm::vec3(-h.x, h.y, 0), glm::vec3(h.x, h.y, 0), glm::vec3(h.x, -h.y, 0)},
-                   4,
-                   {0, 0, -1},
-                   true});
+    out.push_back(
+        {{glm::vec3(-h.x, -h.y, 0), glm::vec3(-h.x, h.y, 0), glm::vec3(h.x, h.y, 0), glm::vec3(h.x, -h.y, 0)},
+         4,
+         {0, 0, -1},
+         true});
 }
 
 }  // namespace Gaolkeeper::MeshShapes

@@ -10,7 +10,9 @@ namespace {
 
 constexpr float Tau = 6.28318530718f;
 
-SDL_FPoint ToPoint(glm::vec2 p) { return {p.x, p.y}; }
+SDL_FPoint ToPoint(glm::vec2 p) {
+    return {p.x, p.y};
+}
 
 void UseColour(SDL_Renderer* renderer, SDL_Color c) {
     SDL_SetRenderDrawBlendMode(renderer, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -61,8 +63,8 @@ void QuadPainter::FillRadial(const CanvasMap& map, const CanvasRect& rect, float
     // The sweep visits the corners too, so the filled part keeps the rectangle's straight edges.
     std::vector<float> angles;
     for (int i = 0; i <= StepsPerTurn; ++i) angles.push_back(Tau * static_cast<float>(i) / StepsPerTurn);
-    for (glm::vec2 corner : {glm::vec2(half.x, half.y), glm::vec2(half.x, -half.y), glm::vec2(-half.x, -half.y),
-                             glm::vec2(-half.x, half.y)}) {
+    for (glm::vec2 corner : {glm::vec2(half.x, half.y), glm::vec2(half.x, -half.y),
+                             glm::vec2(-half.x, -half.y), glm::vec2(-half.x, half.y)}) {
         float a = std::atan2(corner.x, corner.y);
         angles.push_back(a < 0.0f ? a + Tau : a);
     }
@@ -77,7 +79,8 @@ void QuadPainter::FillRadial(const CanvasMap& map, const CanvasRect& rect, float
     FillPolygon(map, points.data(), static_cast<int>(points.size()), colour);
 }
 
-void QuadPainter::FillCircle(const CanvasMap& map, glm::vec2 centre, float radius, glm::vec4 colour, int segments) {
+void QuadPainter::FillCircle(const CanvasMap& map, glm::vec2 centre, float radius, glm::vec4 colour,
+                             int segments) {
     std::vector<glm::vec2> points;
     for (int i = 0; i < segments; ++i) {
         float a = Tau * static_cast<float>(i) / static_cast<float>(segments);

@@ -32,10 +32,11 @@ public:
     void FillRadial(const CanvasMap& map, const CanvasRect& rect, float amount, glm::vec4 colour);
     /// Draws `text` centred on `centre`, its lines `fontSize` units high, wrapped at `wrapWidth`
     /// units when that is above 0 and the text is wider.
-    void DrawText(const CanvasMap& map, const std::string& text, glm::vec2 centre, float fontSize, float wrapWidth,
-                  glm::vec4 colour);
+    void DrawText(const CanvasMap& map, const std::string& text, glm::vec2 centre, float fontSize,
+                  float wrapWidth, glm::vec4 colour);
     /// Fills a circle (a polygon of `segments` sides) of `radius` units about `centre`.
-    void FillCircle(const CanvasMap& map, glm::vec2 centre, float radius, glm::vec4 colour, int segments = 32);
+    void FillCircle(const CanvasMap& map, glm::vec2 centre, float radius, glm::vec4 colour,
+                    int segments = 32);
 
     static SDL_Color ToSdl(glm::vec4 colour);
 

@@ -46,11 +46,21 @@ const MeshFaces& SceneRenderer::Faces(Engine::MeshRenderer::Shape shape, glm::ve
     MeshFaces faces;
     using Shape = Engine::MeshRenderer::Shape;
     switch (shape) {
-        case Shape::Box: MeshShapes::Box(size, faces); break;
-        case Shape::Cylinder: MeshShapes::Cylinder(size, faces); break;
-        case Shape::Sphere: MeshShapes::Sphere(size, faces); break;
-        case Shape::Capsule: MeshShapes::Capsule(size, faces); break;
-        case Shape::Quad: MeshShapes::Quad(size, faces); break;
+        case Shape::Box:
+            MeshShapes::Box(size, faces);
+            break;
+        case Shape::Cylinder:
+            MeshShapes::Cylinder(size, faces);
+            break;
+        case Shape::Sphere:
+            MeshShapes::Sphere(size, faces);
+            break;
+        case Shape::Capsule:
+            MeshShapes::Capsule(size, faces);
+            break;
+        case Shape::Quad:
+            MeshShapes::Quad(size, faces);
+            break;
     }
     return _shapes.emplace(key, std::move(faces)).first->second;
 }
@@ -61,7 +71,8 @@ void SceneRenderer::Draw(const Engine::Scene& scene, const ViewProjection& view)
         if (!mesh->IsActiveAndEnabled() || mesh->IsDestroying()) continue;
         _items.push_back({FarthestDepth(mesh->Node().LocalToWorld(), mesh->Size(), view), mesh});
     }
-    std::stable_sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    std::stable_sort(_items.begin(), _items.end(),
+                     [](const Item& a, const Item& b) { return a.depth > b.depth; });
     for (const auto& item : _items) DrawObject(*item.renderer, view);
 }
 
@@ -81,7 +92,8 @@ void SceneRenderer::DrawObject(Engine::MeshRenderer& mesh, const ViewProjection&
         }
         glm::vec2 corners[4];
         for (int i = 0; i < face.count; ++i)
-            corners[i] = glm::vec2(view.Project(glm::vec3(toWorld * glm::vec4(face.corners[static_cast<std::size_t>(i)], 1.0f))));
+            corners[i] = glm::vec2(view.Project(
+                glm::vec3(toWorld * glm::vec4(face.corners[static_cast<std::size_t>(i)], 1.0f))));
         _filler.Fill(corners, face.count, QuadPainter::ToSdl(Shade(colour, normal)));
     }
 }

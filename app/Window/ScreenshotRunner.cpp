@@ -62,12 +62,15 @@ int ScreenshotRunner::Run() {
     }
     std::unique_ptr<SDL_Window, WindowDeleter> window;
     if (windowed)
-        window.reset(SDL_CreateWindow("Gaolkeeper", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width,
-                                      _options.height, SDL_WINDOW_SHOWN));
-    if (windowed && !window) std::cerr << "gaolkeeper: no window (" << SDL_GetError() << "); drawing offscreen\n";
+        window.reset(SDL_CreateWindow("Gaolkeeper", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      _options.width, _options.height, SDL_WINDOW_SHOWN));
+    if (windowed && !window)
+        std::cerr << "gaolkeeper: no window (" << SDL_GetError() << "); drawing offscreen\n";
 
-    Surface frame(SDL_CreateRGBSurfaceWithFormat(0, _options.width, _options.height, 32, SDL_PIXELFORMAT_ARGB8888));
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(frame ? SDL_CreateSoftwareRenderer(frame.get()) : nullptr);
+    Surface frame(
+        SDL_CreateRGBSurfaceWithFormat(0, _options.width, _options.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(frame ? SDL_CreateSoftwareRenderer(frame.get())
+                                                                  : nullptr);
     if (!renderer) {
         std::cerr << "gaolkeeper: no software renderer: " << SDL_GetError() << "\n";
         return 1;

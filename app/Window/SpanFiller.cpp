@@ -5,7 +5,9 @@
 
 namespace Gaolkeeper {
 
-void SpanFiller::Begin() { SDL_GetRendererOutputSize(_renderer, &_width, &_height); }
+void SpanFiller::Begin() {
+    SDL_GetRendererOutputSize(_renderer, &_width, &_height);
+}
 
 void SpanFiller::Fill(const glm::vec2* points, int count, SDL_Color colour) {
     if (count < 3 || colour.a == 0) return;

@@ -32,10 +32,9 @@ const TextCache::Text* TextCache::Get(const std::string& text, int pixelSize, in
     entry.lastUsed = _frame;
     if (TTF_Font* font = Font(pixelSize)) {
         constexpr SDL_Color White{255, 255, 255, 255};
-        SDL_Surface* surface = wrapWidth > 0
-                                   ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), White,
-                                                                    static_cast<Uint32>(wrapWidth))
-                                   : TTF_RenderUTF8_Blended(font, text.c_str(), White);
+        SDL_Surface* surface = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), White,
+                                                                              static_cast<Uint32>(wrapWidth))
+                                             : TTF_RenderUTF8_Blended(font, text.c_str(), White);
         if (surface) {
             entry.text = {SDL_CreateTextureFromSurface(_renderer, surface), surface->w, surface->h};
             SDL_FreeSurface(surface);

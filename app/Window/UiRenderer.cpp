@@ -12,7 +12,9 @@ namespace {
 constexpr glm::vec4 SliderTrack{0.08f, 0.08f, 0.1f, 0.55f};
 constexpr glm::vec4 SliderFill{0.36f, 0.82f, 0.35f, 1.0f};
 
-glm::vec4 Faded(glm::vec4 colour, float opacity) { return {colour.x, colour.y, colour.z, colour.w * opacity}; }
+glm::vec4 Faded(glm::vec4 colour, float opacity) {
+    return {colour.x, colour.y, colour.z, colour.w * opacity};
+}
 
 /// Whether `p` lies inside the convex quad `q` (either winding).
 bool InsideQuad(const glm::vec2 (&q)[4], glm::vec2 p) {
@@ -39,8 +41,8 @@ void UiRenderer::DrawCanvas(Engine::Canvas& canvas, const CanvasMap& map, const 
     DrawNode(canvas.Node(), map, root, 1.0f, true);
 }
 
-void UiRenderer::DrawNode(Engine::SceneNode& node, const CanvasMap& map, const CanvasRect& parent, float opacity,
-                          bool root) {
+void UiRenderer::DrawNode(Engine::SceneNode& node, const CanvasMap& map, const CanvasRect& parent,
+                          float opacity, bool root) {
     auto& object = node.Object();
     if (!object.ActiveSelf() || object.IsDestroying()) return;
     CanvasRect rect = parent;

@@ -34,8 +34,10 @@ private:
         glm::vec2 corners[4];
     };
 
-    void DrawNode(Engine::SceneNode& node, const CanvasMap& map, const CanvasRect& parent, float opacity, bool root);
-    void DrawElement(Engine::SceneObject& object, const CanvasMap& map, const CanvasRect& rect, float opacity);
+    void DrawNode(Engine::SceneNode& node, const CanvasMap& map, const CanvasRect& parent, float opacity,
+                  bool root);
+    void DrawElement(Engine::SceneObject& object, const CanvasMap& map, const CanvasRect& rect,
+                     float opacity);
 
     QuadPainter& _painter;
     std::vector<ButtonArea> _buttons;

@@ -37,7 +37,8 @@ void Drain(pid_t child, int outFd, int errFd, double terminateAfter, AppResult& 
     while (open > 0) {
         int wait = -1;
         if (!terminated) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
             wait = static_cast<int>(std::max<long long>(left.count(), 0));
         }
         int ready = poll(fds, 2, wait);
@@ -87,7 +88,8 @@ AppResult RunProgram(const std::string& program, const std::vector<std::string>&
     close(err[1]);
     Drain(pid, out[0], err[0], terminateAfter, result);
     int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        result.exitCode = WEXITSTATUS(status);
     return result;
 }
 

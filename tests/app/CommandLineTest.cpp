@@ -10,8 +10,8 @@ using GaolkeeperTest::RunApp;
 TEST(CommandLine, HelpAndVersionExitCleanly) {
     auto help = RunApp({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* flag : {"--headless", "--seconds", "--screenshot", "--at", "--scene", "--prefs", "--fresh",
-                             "--seed", "--fps", "--check-scene", "--stats", "--size", "--version"})
+    for (const char* flag : {"--headless", "--seconds", "--screenshot", "--at", "--scene", "--prefs",
+                             "--fresh", "--seed", "--fps", "--check-scene", "--stats", "--size", "--version"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
 
     auto version = RunApp({"--version"});

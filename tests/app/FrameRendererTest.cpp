@@ -13,6 +13,7 @@
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/TextField.h"
+#include "Engine/Ui/UiGroup.h"
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Visual/MeshRenderer.h"
 #include "Engine/Visual/TextLabel.h"
@@ -49,8 +50,8 @@ Engine::MeshRenderer& Shape(Engine::TestWorld& w, const char* name, Engine::Mesh
 }
 
 /// An interface element under `parent` with a rectangle and an image.
-Engine::SceneObject& Element(Engine::TestWorld& w, const char* name, Engine::SceneNode& parent, glm::vec2 anchor,
-                             glm::vec2 position, glm::vec2 size, glm::vec4 colour) {
+Engine::SceneObject& Element(Engine::TestWorld& w, const char* name, Engine::SceneNode& parent,
+                             glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec4 colour) {
     auto& object = w.CreateObject(name, &parent);
     auto* rect = object.AddComponent<Engine::UiRect>();
     rect->SetAnchor(anchor);
@@ -89,6 +90,13 @@ protected:
         player = &Shape(w, "Player", Engine::MeshRenderer::Shape::Capsule, {0, 1, 0}, {1, 2, 1}, Blue);
         zone = &Shape(w, "Zone", Engine::MeshRenderer::Shape::Quad, {3, 0.02f, 2}, {2, 2, 1}, Green);
         zone->Node().SetEulerAngles({90, 0, 0});  // lying on the floor
+        // A world-space canvas standing over the zone, 200 x 100 canvas units of 0.01 world units.
+        auto& sign = w.CreateObject("Sign");
+        sign.Node().SetPosition({2, 2.5f, 0});
+        auto* signCanvas = sign.AddComponent<Engine::Canvas>();
+        signCanvas->SetRenderSpace(Engine::Canvas::Space::World);
+        sign.AddComponent<Engine::UiRect>()->SetSize({200, 100});
+        Element(w, "SignBoard", sign.Node(), {0.5f, 0.5f}, {0, 0}, {200, 100}, Red);
         auto& tag = w.Make<Engine::TextLabel>("PriceTag");
         tag.SetText("免费");
         tag.SetHeight(0.8f);
@@ -176,7 +184,8 @@ TEST_F(FrameRendererTest, InterfaceIsLaidOverTheSceneFromItsAnchors) {
         for (int x = 0; x < 400 / 3; ++x)
             bright += Pixel(HudPixel({340, 1700}) + glm::vec2(x, y)).r > 200 ? 1 : 0;
     EXPECT_GT(bright, 40);
-    EXPECT_TRUE(ShowsColour(Pixel(HudPixel({345, 1695})), Black)) << "the box's corner stays clear of the text";
+    EXPECT_TRUE(ShowsColour(Pixel(HudPixel({345, 1695})), Black))
+        << "the box's corner stays clear of the text";
 }
 
 TEST_F(FrameRendererTest, TapsReachTheButtonUnderThemAndDragsTheJoystickElsewhere) {
@@ -208,6 +217,25 @@ TEST_F(FrameRendererTest, TapsReachTheButtonUnderThemAndDragsTheJoystickElsewher
     EXPECT_FLOAT_EQ(joystick->Horizontal(), 0.0f);
     Draw();
     EXPECT_EQ(Pixel({180, 400}).r, before) << "and hides on release";
+}
+
+TEST_F(FrameRendererTest, WorldCanvasesStandInTheSceneAndGroupsFadeTheirElements) {
+    Draw();
+    auto at = [&](glm::vec3 world) { return Pixel(OnScreen(world)); };
+    EXPECT_TRUE(ShowsColour(at({2, 2.5f, 0}), Red)) << Describe(at({2, 2.5f, 0}));
+    EXPECT_TRUE(ShowsColour(at({2.8f, 2.5f, 0}), Red)) << "the board is 2 units wide";
+    EXPECT_FALSE(ShowsColour(at({3.2f, 2.5f, 0}), Red)) << Describe(at({3.2f, 2.5f, 0}));
+
+    auto* badge = w.GetScene().Find("/Hud/Badge");
+    auto* group = badge->AddComponent<Engine::UiGroup>();
+    group->SetOpacity(0.5f);
+    Draw();
+    Rgba half = Pixel(HudPixel({150, 1820}));
+    EXPECT_FALSE(ShowsColour(half, Red)) << Describe(half);
+    EXPECT_GT(half.r, half.g + 40) << "half red over the grey floor: " << Describe(half);
+    group->SetOpacity(0.0f);
+    Draw();
+    EXPECT_TRUE(ShowsColour(Pixel(HudPixel({150, 1820})), Grey)) << Describe(Pixel(HudPixel({150, 1820})));
 }
 
 TEST_F(FrameRendererTest, WorldLabelsAreDrawnAtTheirPlace) {

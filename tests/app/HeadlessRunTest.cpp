@@ -20,9 +20,9 @@ TEST(HeadlessRun, SimulatesTheAskedSecondsAtTheFixedFrameRate) {
         const char* simulated;
         const char* frames;
     };
-    for (const Case& c : {Case{"2", "60", "simulated 2.00 s", "120 frames"},
-                          Case{"2", "30", "simulated 2.00 s", "60 frames"},
-                          Case{"0.5", "50", "simulated 0.50 s", "25 frames"}}) {
+    for (const Case& c :
+         {Case{"2", "60", "simulated 2.00 s", "120 frames"}, Case{"2", "30", "simulated 2.00 s", "60 frames"},
+          Case{"0.5", "50", "simulated 0.50 s", "25 frames"}}) {
         auto r = RunApp({"--headless", "--fresh", "--scene", Demo, "--seconds", c.seconds, "--fps", c.fps});
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.out.find(c.simulated), std::string::npos) << r.out;

@@ -55,8 +55,8 @@ std::vector<Mark> PlayerAndZones(const std::string& scene) {
             if (name == "Player" || name.find("Zone") != std::string::npos) owner = name;
         }
         if (owner.empty() || mesh->Materials().empty()) continue;
-        marks.push_back({owner + " (" + mesh->Object().Path() + ")", glm::vec2(view.Project(mesh->Node().Position())),
-                         mesh->Materials().front().colour});
+        marks.push_back({owner + " (" + mesh->Object().Path() + ")",
+                         glm::vec2(view.Project(mesh->Node().Position())), mesh->Materials().front().colour});
     }
     return marks;
 }
@@ -77,7 +77,8 @@ bool Shows(const PngImage& image, const Mark& mark) {
 /// Takes the screenshot of `scene` with `env` and checks the picture.
 void CheckScreenshot(const std::string& scene, const std::vector<std::string>& env, bool windowed) {
     auto file = std::filesystem::temp_directory_path() / ("gk-shot-" + std::to_string(getpid()) + ".png");
-    auto r = RunApp({"--screenshot", file.string(), "--at", "1", "--size", "360x640", "--fresh", "--scene", scene}, env);
+    auto r = RunApp(
+        {"--screenshot", file.string(), "--at", "1", "--size", "360x640", "--fresh", "--scene", scene}, env);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out.find("(offscreen)") == std::string::npos, windowed) << r.out;
 
@@ -93,9 +94,9 @@ void CheckScreenshot(const std::string& scene, const std::vector<std::string>& e
         player = player || mark.name.starts_with("Player");
         zone = zone || mark.name.find("Zone") != std::string::npos;
         if (mark.pixel.x < 0 || mark.pixel.y < 0 || mark.pixel.x >= Width || mark.pixel.y >= Height) continue;
-        EXPECT_TRUE(Shows(image, mark)) << mark.name << " at " << mark.pixel.x << ", " << mark.pixel.y << " is "
-                                        << Describe(image.At(static_cast<int>(mark.pixel.x),
-                                                             static_cast<int>(mark.pixel.y)));
+        EXPECT_TRUE(Shows(image, mark))
+            << mark.name << " at " << mark.pixel.x << ", " << mark.pixel.y << " is "
+            << Describe(image.At(static_cast<int>(mark.pixel.x), static_cast<int>(mark.pixel.y)));
     }
     EXPECT_TRUE(player) << scene << " has no player shape to look for";
     EXPECT_TRUE(zone) << scene << " has no zone shape to look for";
@@ -115,7 +116,8 @@ protected:
     /// with a display the sanitizer build checks memory errors but not leaks; the offscreen and
     /// headless runs keep the leak check.
     std::vector<std::string> Env() const {
-        return {"DISPLAY=" + xvfb.Display(), "WAYLAND_DISPLAY=", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"};
+        return {"DISPLAY=" + xvfb.Display(),
+                "WAYLAND_DISPLAY=", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"};
     }
     XvfbServer xvfb;
 };
