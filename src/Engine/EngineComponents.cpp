@@ -3,6 +3,8 @@
 #include "Engine/Camera/Camera.h"
 #include "Engine/Camera/VirtualCamera.h"
 #include "Engine/Input/Joystick.h"
+#include "Engine/NavAgent.h"
+#include "Engine/NavObstacle.h"
 #include "Engine/RigidBody.h"
 #include "Engine/SceneFile/AssetRegistry.h"
 #include "Engine/SceneFile/ComponentRegistry.h"
@@ -26,6 +28,8 @@ namespace Engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<Engine::Volume>("Volume");
     registry.Add<Engine::RigidBody>("RigidBody");
+    registry.Add<Engine::NavAgent>("NavAgent");
+    registry.Add<Engine::NavObstacle>("NavObstacle");
     registry.Add<Engine::AnimationController>("AnimationController");
     registry.Add<Engine::ParticleEffect>("ParticleEffect");
     registry.Add<Engine::MeshRenderer>("MeshRenderer");

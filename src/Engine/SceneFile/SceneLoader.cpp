@@ -4,6 +4,8 @@
 #include <memory>
 #include <sstream>
 
+#include "Engine/NavBuildError.h"
+#include "Engine/NavigationSystem.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneFile/SceneAssets.h"
 #include "Engine/SceneFile/SceneFileContent.h"
@@ -30,6 +32,21 @@ bool ReadText(const std::filesystem::path& file, std::string& text, std::string&
     }
     text = std::move(buffer).str();
     return true;
+}
+
+// Before any component wakes, so that agents enabled by the load find the mesh. A file without a
+// walkable surface loaded into an emptied scene leaves no mesh of an earlier file behind.
+void BuildNavigation(Scene& scene, const SceneFileContent& content, bool fresh, SceneFileErrors& errors) {
+    const auto& navigation = content.Navigation();
+    if (!navigation) {
+        if (auto* system = scene.FindSystem<NavigationSystem>(); system && fresh) system->Clear();
+        return;
+    }
+    try {
+        scene.System<NavigationSystem>().Build(navigation->surface, navigation->build);
+    } catch (const NavBuildError& e) {
+        errors.Add("navigation", "", e.what());
+    }
 }
 
 }  // namespace
@@ -72,6 +89,7 @@ SceneFileResult SceneLoader::Build(Scene& scene, std::string_view text, const st
     for (auto& e : parsed.errors) errors.Add(std::move(e));
     auto content = std::make_unique<SceneFileContent>(scene.GetWorld(), fileName);
     if (parsed.valid) SceneFileReader(_components, _assets, *content, errors).Read(parsed.document, scene);
+    if (errors.Empty()) BuildNavigation(scene, *content, fresh, errors);
     if (errors.Empty())
         scene.System<SceneAssets>().Add(std::move(content), fresh);
     else

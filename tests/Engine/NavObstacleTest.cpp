@@ -1,0 +1,85 @@
+#include "Engine/NavObstacle.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+
+#include "Engine/NavAgent.h"
+#include "Engine/NavigationSystem.h"
+#include "Engine/TestWorld.h"
+#include "NavTestSurfaces.h"
+
+using namespace Engine;
+
+namespace {
+
+/// The wall along x = 0 with a doorway 1 unit wide at z -0.5..0.5 and no obstacle of its own.
+NavSurface OpenDoorway() {
+    NavSurface s;
+    s.AddFloor({0, 0, 0}, {20, 10});
+    s.AddWall(NavTest::WallAlongZ(-5, -0.5f));
+    s.AddWall(NavTest::WallAlongZ(0.5f, 5));
+    return s;
+}
+
+TEST(NavObstacleTest, FootprintIsTheUprightBoxAroundTheNodesBox) {
+    TestWorld world;
+    auto& panel = world.CreateObject("Panel");
+    panel.Node().SetPosition({1, 1, 2});
+    panel.Node().SetEulerAngles({0, 90, 0});
+    panel.Node().SetLocalScale({2, 1, 1});
+    auto* obstacle = panel.AddComponent<NavObstacle>();
+    obstacle->SetCentre({0, 0, 0.5f});
+    obstacle->SetSize({1, 2, -0.5f});
+    const NavBox box = obstacle->Footprint();
+    EXPECT_NEAR(glm::distance(box.centre, {1.5f, 1, 2}), 0, 1e-5);
+    EXPECT_NEAR(glm::distance(box.size, {0.5f, 2, 2}), 0, 1e-5);
+}
+
+TEST(NavObstacleTest, EnabledObstacleClosesADoorwayUntilDisabledOrMovedAside) {
+    TestWorld world;
+    auto& door = world.CreateObject("Door");
+    door.Node().SetPosition({0, 1, 0});
+    auto* obstacle = door.AddComponent<NavObstacle>();
+    obstacle->SetSize({0.2f, 2, 1});
+    auto& prisoner = world.CreateObject("Prisoner");
+    prisoner.Node().SetPosition({-5, 0, 0});
+    auto* agent = prisoner.AddComponent<NavAgent>();
+    world.Start();
+    EXPECT_FALSE(obstacle->IsCarving());
+    // Built after the obstacle joined: the mesh is carved under it all the same.
+    NavigationSystem& navigation = world.GetScene().System<NavigationSystem>();
+    navigation.Build(OpenDoorway());
+    EXPECT_TRUE(obstacle->IsCarving());
+    const auto reached = [&](float x) {
+        return glm::distance(prisoner.Node().Position(), {x, 0, 0}) < 0.05f;
+    };
+
+    ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
+    EXPECT_EQ(agent->PathStatus(), NavPathStatus::Partial);
+    world.StepSeconds(4);
+    EXPECT_LT(prisoner.Node().Position().x, -0.3f) << "held at the closed door";
+
+    obstacle->SetEnabled(false);
+    EXPECT_TRUE(world.StepUntil([&] { return reached(5); }, 4)) << "open for every agent";
+
+    obstacle->SetEnabled(true);
+    ASSERT_TRUE(agent->SetDestination({-5, 0, 0}));
+    world.StepSeconds(4);
+    EXPECT_GT(prisoner.Node().Position().x, 0.3f) << "closed again";
+
+    // The door slides into the wall beside it: the obstacle follows its node.
+    door.Node().SetPosition({0, 1, 1.2f});
+    EXPECT_TRUE(world.StepUntil([&] { return reached(-5); }, 6));
+
+    // Back in the doorway it closes it; destroyed, it opens it for good.
+    door.Node().SetPosition({0, 1, 0});
+    ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
+    world.StepSeconds(4);
+    EXPECT_LT(prisoner.Node().Position().x, -0.3f);
+    world.GetScene().Destroy(door);
+    EXPECT_TRUE(world.StepUntil([&] { return reached(5); }, 6));
+}
+
+}  // namespace
