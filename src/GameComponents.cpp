@@ -1,11 +1,13 @@
 #include "GameComponents.h"
 
 #include "Engine/EngineComponents.h"
+#include "Game/GameTypes.h"
 #include "IdleGame/IdleGameComponents.h"
 
 void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Engine::RegisterEngineComponents(registry);
     Brenvik::IdleGame::RegisterIdleGameComponents(registry);
+    RegisterGameComponents(registry);
 }
 
 void RegisterAllAssets(Engine::AssetRegistry& registry) {

@@ -4,18 +4,32 @@
 #include "Engine/SceneFile/ComponentRegistry.h"
 #include "IdleGame/AssistantCollision.h"
 #include "IdleGame/BoxStackView.h"
+#include "IdleGame/Examples/AddCurrencyButton.h"
+#include "IdleGame/Examples/BodyMovement.h"
+#include "IdleGame/Examples/CameraFollower.h"
+#include "IdleGame/Examples/CurrencyView.h"
+#include "IdleGame/Examples/JoystickInput.h"
+#include "IdleGame/Examples/KeyboardInput.h"
 #include "IdleGame/GUIDComponent.h"
 #include "IdleGame/HorizontalStackView.h"
+#include "IdleGame/ObjectConsumerZone.h"
+#include "IdleGame/ObjectCreator.h"
+#include "IdleGame/ObjectProducerZone.h"
+#include "IdleGame/ObjectTransferZone.h"
 #include "IdleGame/PlayerCollision.h"
 #include "IdleGame/PlayerStackPresenter.h"
 #include "IdleGame/PlayerStackView.h"
 #include "IdleGame/SoftCurrencyHolder.h"
 #include "IdleGame/SoftCurrencyHolderTrigger.h"
+#include "IdleGame/StackCountView.h"
+#include "IdleGame/StackInteractableTimeView.h"
 #include "IdleGame/StackPresenter.h"
 #include "IdleGame/StackPresenterTrigger.h"
 #include "IdleGame/StackableLayers.h"
 #include "IdleGame/StackableObjectPresenter.h"
 #include "IdleGame/StorageStackPresenter.h"
+#include "IdleGame/TimerView.h"
+#include "IdleGame/TrashZone.h"
 #include "IdleGame/Trigger.h"
 
 namespace Brenvik::IdleGame {
@@ -35,6 +49,20 @@ void RegisterIdleGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<AssistantCollision>();
     registry.Add<SoftCurrencyHolder>();
     registry.Add<GUIDComponent>();
+    registry.Add<ObjectProducerZone>();
+    registry.Add<ObjectConsumerZone>();
+    registry.Add<ObjectTransferZone>();
+    registry.Add<TrashZone>();
+    registry.Add<ObjectCreator>();
+    registry.Add<TimerView>();
+    registry.Add<StackInteractableTimeView>();
+    registry.Add<StackCountView>();
+    registry.Add<Examples::JoystickInput>();
+    registry.Add<Examples::KeyboardInput>();
+    registry.Add<Examples::BodyMovement>();
+    registry.Add<Examples::CameraFollower>();
+    registry.Add<Examples::CurrencyView>();
+    registry.Add<Examples::AddCurrencyButton>();
 }
 
 void RegisterIdleGameAssets(Engine::AssetRegistry& registry) {

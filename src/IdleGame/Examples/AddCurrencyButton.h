@@ -1,0 +1,34 @@
+#pragma once
+// An example button that adds money.
+#include "Engine/Component.h"
+#include "Engine/Event.h"
+#include "Engine/Ref.h"
+#include "IdleGame/SoftCurrencyHolder.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Brenvik::IdleGame::Examples {
+
+/// While enabled, each click of the button on its object adds `_addValue` to the holder.
+class AddCurrencyButton : public Engine::Component {
+public:
+    static constexpr const char* TypeName = "AddCurrencyButton";
+
+    void Reflect(Engine::Reflector& r) override {
+        r.Field("_currencyHolder", _currencyHolder);
+        r.Field("_addValue", _addValue);
+    }
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Ref<SoftCurrencyHolder> _currencyHolder;
+    int _addValue = 10;
+    Engine::Ref<Engine::Button> _button;
+    Engine::Subscription _clicked;
+};
+
+}  // namespace Brenvik::IdleGame::Examples

@@ -1,0 +1,22 @@
+#include "IdleGame/ItemCreator.h"
+
+#include "Engine/Time.h"
+
+namespace Brenvik::IdleGame {
+
+void ItemCreator::Reflect(Engine::Reflector& r) {
+    r.Field("StackPresenter", StackPresenter);
+    r.Field("Template", Template);
+    r.Field("CreatingItemCount", CreatingItemCount);
+}
+
+void ItemCreator::Update() {
+    Timer.Tick(GetTime().DeltaTime());
+}
+
+int ItemCreator::CalculateCreatedItemsCount(int count) const {
+    const int capacity = StackPresenter ? StackPresenter->Capacity() : 0;
+    return ItemsCount + count > capacity ? capacity - ItemsCount : count;
+}
+
+}  // namespace Brenvik::IdleGame
