@@ -103,9 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BrokenSurface>& info) { return info.param.name; });
 
 TEST(NavMeshTest, PointsMapOntoTheFloorTheyAreOver) {
+    // A gallery 3 up, half over the ground floor.
     NavSurface surface;
     surface.AddFloor({0, 0, 0}, {10, 10}, 1);
-    surface.AddFloor({20, 3, 0}, {10, 10}, 4);
+    surface.AddFloor({3, 3, 0}, {10, 10}, 4);
     const NavMesh mesh(surface);
 
     const auto ground = mesh.NearestPoint({1, 0.8f, 2});
@@ -113,20 +114,27 @@ TEST(NavMeshTest, PointsMapOntoTheFloorTheyAreOver) {
     EXPECT_NEAR(ground->x, 1, 1e-3);
     EXPECT_NEAR(ground->y, 0, 0.02);
     EXPECT_NEAR(ground->z, 2, 1e-3);
-    const auto raised = mesh.NearestPoint({20, 3.5f, 1});
+    const auto raised = mesh.NearestPoint({1, 3.5f, 2});
     ASSERT_TRUE(raised);
     EXPECT_NEAR(raised->y, 3, 0.02);
     EXPECT_EQ(mesh.AreaAt({1, 0, 2}), 1);
-    EXPECT_EQ(mesh.AreaAt({20, 3, 1}), 4);
+    EXPECT_EQ(mesh.AreaAt({1, 3, 2}), 4);
+
+    // Under the gallery the ground is walked at its own height, and the gallery cannot be reached.
+    const NavPath under = mesh.FindPath({-4, 0, 0}, {4, 0, 0});
+    EXPECT_EQ(under.status, NavPathStatus::Complete);
+    EXPECT_NEAR(under.Length(), 8, 1e-3);
+    for (const glm::vec3 corner : under.corners) EXPECT_NEAR(corner.y, 0, 0.02);
+    EXPECT_EQ(mesh.FindPath({-4, 0, 0}, {7, 3, 0}).status, NavPathStatus::Partial);
 
     // Off the floor, beyond the search radius, or with a mask that walks neither floor: nothing.
     EXPECT_FALSE(mesh.NearestPoint({0, 0, 40}));
     EXPECT_FALSE(mesh.NearestPoint({1, 0, 2}, 1 << 0));
     EXPECT_FALSE(mesh.AreaAt({0, 0, 40}));
     // Near the edge, the nearest point keeps an agent's radius inside the floor.
-    const auto edge = mesh.NearestPoint({5.5f, 0, 0});
+    const auto edge = mesh.NearestPoint({-5.5f, 0, 0});
     ASSERT_TRUE(edge);
-    EXPECT_NEAR(edge->x, 4.7, 0.16);
+    EXPECT_NEAR(edge->x, -4.7, 0.16);
 }
 
 TEST(NavMeshTest, PathGoesRoundAWall) {

@@ -153,41 +153,47 @@ void TileRasterizer::AddTileLayers(int tx, int tz, dtTileCache& cache, dtTileCac
             tx, tz, "compacting the height field");
     }
     MarkWallsAndAreas(cfg, *chf);
+    if (_sheet.Build(*chf, cfg.borderSize)) {
+        if (!_sheet.Empty()) AddLayer(tx, tz, 0, _sheet.Layer(), cache, codec);
+        return;
+    }
     RecastPtr<rcHeightfieldLayerSet> layers(rcAllocHeightfieldLayerSet());
     Check(layers && rcBuildHeightfieldLayers(&_context, *chf, cfg.borderSize, cfg.walkableHeight, *layers),
           tx, tz, "splitting into layers (too many separate regions in one tile?)");
-    for (int i = 0; i < layers->nlayers; ++i) {
-        const rcHeightfieldLayer& layer = layers->layers[i];
-        dtTileCacheLayerHeader header{};
-        header.magic = DT_TILECACHE_MAGIC;
-        header.version = DT_TILECACHE_VERSION;
-        header.tx = tx;
-        header.ty = tz;
-        header.tlayer = i;
-        std::copy_n(layer.bmin, 3, header.bmin);
-        std::copy_n(layer.bmax, 3, header.bmax);
-        header.bmin[1] -= 0.5f * cfg.ch;
-        header.bmax[1] -= 0.5f * cfg.ch;
-        header.width = static_cast<unsigned char>(layer.width);
-        header.height = static_cast<unsigned char>(layer.height);
-        header.minx = static_cast<unsigned char>(layer.minx);
-        header.maxx = static_cast<unsigned char>(layer.maxx);
-        header.miny = static_cast<unsigned char>(layer.miny);
-        header.maxy = static_cast<unsigned char>(layer.maxy);
-        header.hmin = static_cast<unsigned short>(layer.hmin);
-        header.hmax = static_cast<unsigned short>(layer.hmax);
-        unsigned char* data = nullptr;
-        int size = 0;
-        Check(dtStatusSucceed(dtBuildTileCacheLayer(&codec, &header, layer.heights, layer.areas, layer.cons,
-                                                    &data, &size)),
-              tx, tz, "storing a layer");
-        if (dtStatusFailed(cache.addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
-            dtFree(data);
-            throw NavBuildError(fmt::format(
-                "navigation tile ({}, {}): more height layers than the mesh holds (too many floors above "
-                "each other?)",
-                tx, tz));
-        }
+    for (int i = 0; i < layers->nlayers; ++i) AddLayer(tx, tz, i, layers->layers[i], cache, codec);
+}
+
+void TileRasterizer::AddLayer(int tx, int tz, int index, const rcHeightfieldLayer& layer, dtTileCache& cache,
+                              dtTileCacheCompressor& codec) {
+    dtTileCacheLayerHeader header{};
+    header.magic = DT_TILECACHE_MAGIC;
+    header.version = DT_TILECACHE_VERSION;
+    header.tx = tx;
+    header.ty = tz;
+    header.tlayer = index;
+    std::copy_n(layer.bmin, 3, header.bmin);
+    std::copy_n(layer.bmax, 3, header.bmax);
+    header.bmin[1] -= 0.5f * _settings.cellHeight;
+    header.bmax[1] -= 0.5f * _settings.cellHeight;
+    header.width = static_cast<unsigned char>(layer.width);
+    header.height = static_cast<unsigned char>(layer.height);
+    header.minx = static_cast<unsigned char>(layer.minx);
+    header.maxx = static_cast<unsigned char>(layer.maxx);
+    header.miny = static_cast<unsigned char>(layer.miny);
+    header.maxy = static_cast<unsigned char>(layer.maxy);
+    header.hmin = static_cast<unsigned short>(layer.hmin);
+    header.hmax = static_cast<unsigned short>(layer.hmax);
+    unsigned char* data = nullptr;
+    int size = 0;
+    Check(dtStatusSucceed(
+              dtBuildTileCacheLayer(&codec, &header, layer.heights, layer.areas, layer.cons, &data, &size)),
+          tx, tz, "storing a layer");
+    if (dtStatusFailed(cache.addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+        dtFree(data);
+        throw NavBuildError(
+            fmt::format("navigation tile ({}, {}): more height layers than the mesh holds (too many floors "
+                        "above each other?)",
+                        tx, tz));
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "Engine/NavMesh.h"
 #include "Engine/NavSurface.h"
+#include "Engine/Navigation/SheetLayer.h"
 
 class dtTileCache;
 struct dtTileCacheCompressor;
@@ -51,12 +52,15 @@ private:
     rcConfig TileConfig(int tx, int tz) const;
     void Rasterize(const rcConfig& cfg, rcHeightfield& solid);
     void MarkWallsAndAreas(const rcConfig& cfg, rcCompactHeightfield& chf);
+    void AddLayer(int tx, int tz, int index, const rcHeightfieldLayer& layer, dtTileCache& cache,
+                  dtTileCacheCompressor& codec);
 
     NavBuildSettings _settings;
     TileGrid _grid;
     std::vector<Floor> _floors;
     std::vector<Wall> _walls;
     rcContext _context{false};
+    SheetLayer _sheet;
 };
 
 }  // namespace Engine::Navigation
