@@ -14,13 +14,6 @@ constexpr glm::vec4 JoystickBase{1.0f, 1.0f, 1.0f, 0.22f};
 constexpr glm::vec4 JoystickKnob{1.0f, 1.0f, 1.0f, 0.6f};
 constexpr float KnobRadius = 0.45f;  // of the joystick's radius
 
-/// A canvas inside another is drawn as part of the outer one.
-bool IsTopCanvas(const Engine::Canvas& canvas) {
-    for (const auto* n = canvas.Node().Parent(); n; n = n->Parent())
-        if (n->Object().GetComponent<Engine::Canvas>()) return false;
-    return true;
-}
-
 /// The map from a plane of `node` (its local x and y, `unit` local units to one drawing unit) to the screen.
 CanvasMap PlaneMap(const Engine::SceneNode& node, float unit, const ViewProjection& view) {
     glm::vec2 origin(view.Project(node.TransformPoint({0, 0, 0})));
@@ -55,15 +48,16 @@ void FrameRenderer::Draw(Engine::World& world) {
     _ui.BeginFrame();
 
     const Engine::Scene& scene = world.ActiveScene();
+    _drawables.Collect(scene);
     ViewProjection view = CameraView::Of(scene, width, height);
-    _scene.Draw(scene, view);
-    DrawWorldTexts(scene, view);
-    DrawScreenCanvases(scene, width, height);
-    DrawJoysticks(scene);
+    _scene.Draw(_drawables.meshes, view);
+    DrawWorldTexts(view);
+    DrawScreenCanvases(width, height);
+    DrawJoysticks();
     _text.EndFrame();
 }
 
-void FrameRenderer::DrawWorldTexts(const Engine::Scene& scene, const ViewProjection& view) {
+void FrameRenderer::DrawWorldTexts(const ViewProjection& view) {
     struct Text {
         float depth;
         Engine::TextLabel* label;
@@ -71,11 +65,9 @@ void FrameRenderer::DrawWorldTexts(const Engine::Scene& scene, const ViewProject
     };
     std::vector<Text> texts;
     auto depthOf = [&](const Engine::Component& c) { return view.Project(c.Node().Position()).z; };
-    for (auto* label : scene.FindComponents<Engine::TextLabel>())
-        if (label->Enabled()) texts.push_back({depthOf(*label), label, nullptr});
-    for (auto* canvas : scene.FindComponents<Engine::Canvas>())
-        if (canvas->Enabled() && canvas->RenderSpace() == Engine::Canvas::Space::World &&
-            IsTopCanvas(*canvas))
+    for (auto* label : _drawables.labels) texts.push_back({depthOf(*label), label, nullptr});
+    for (auto* canvas : _drawables.canvases)
+        if (canvas->RenderSpace() == Engine::Canvas::Space::World)
             texts.push_back({depthOf(*canvas), nullptr, canvas});
     std::stable_sort(texts.begin(), texts.end(),
                      [](const Text& a, const Text& b) { return a.depth > b.depth; });
@@ -93,12 +85,10 @@ void FrameRenderer::DrawWorldTexts(const Engine::Scene& scene, const ViewProject
     }
 }
 
-void FrameRenderer::DrawScreenCanvases(const Engine::Scene& scene, int width, int height) {
+void FrameRenderer::DrawScreenCanvases(int width, int height) {
     std::vector<Engine::Canvas*> canvases;
-    for (auto* canvas : scene.FindComponents<Engine::Canvas>())
-        if (canvas->Enabled() && canvas->RenderSpace() == Engine::Canvas::Space::Screen &&
-            IsTopCanvas(*canvas))
-            canvases.push_back(canvas);
+    for (auto* canvas : _drawables.canvases)
+        if (canvas->RenderSpace() == Engine::Canvas::Space::Screen) canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](auto* a, auto* b) { return a->SortOrder() < b->SortOrder(); });
     for (auto* canvas : canvases) {
@@ -111,11 +101,11 @@ void FrameRenderer::DrawScreenCanvases(const Engine::Scene& scene, int width, in
     }
 }
 
-void FrameRenderer::DrawJoysticks(const Engine::Scene& scene) {
+void FrameRenderer::DrawJoysticks() {
     // The joystick works in screen pixels, y down: a map that keeps them as they are.
     const CanvasMap pixels{{0, 0}, {1, 0}, {0, 1}};
-    for (auto* joystick : scene.FindComponents<Engine::Joystick>()) {
-        if (!joystick->Enabled() || !joystick->Visible()) continue;
+    for (auto* joystick : _drawables.joysticks) {
+        if (!joystick->Visible()) continue;
         _painter.FillCircle(pixels, joystick->Origin(), joystick->Radius(), JoystickBase);
         _painter.FillCircle(pixels, joystick->HandlePosition(), joystick->Radius() * KnobRadius,
                             JoystickKnob);

@@ -9,6 +9,7 @@
 
 #include "Engine/World.h"
 #include "Window/QuadPainter.h"
+#include "Window/SceneDrawables.h"
 #include "Window/SceneRenderer.h"
 #include "Window/SpanFiller.h"
 #include "Window/TextCache.h"
@@ -31,11 +32,12 @@ public:
 private:
     FrameRenderer(SDL_Renderer* renderer, FontFace font);
 
-    void DrawWorldTexts(const Engine::Scene& scene, const ViewProjection& view);
-    void DrawScreenCanvases(const Engine::Scene& scene, int width, int height);
-    void DrawJoysticks(const Engine::Scene& scene);
+    void DrawWorldTexts(const ViewProjection& view);
+    void DrawScreenCanvases(int width, int height);
+    void DrawJoysticks();
 
     SDL_Renderer* _renderer;
+    SceneDrawables _drawables;
     SpanFiller _filler;
     TextCache _text;
     QuadPainter _painter;

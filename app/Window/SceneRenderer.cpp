@@ -20,16 +20,26 @@ glm::vec4 BaseColour(Engine::MeshRenderer& mesh) {
     return materials.empty() ? NoMaterial : materials.front().colour;
 }
 
-/// The farthest any corner of the shape's bounds lies along the view.
-float FarthestDepth(const glm::mat4& toWorld, glm::vec3 size, const ViewProjection& view) {
+/// Where a shape's bounds fall on the screen, and how far along the view their farthest corner is.
+struct ScreenBounds {
+    glm::vec2 min{1e30f};
+    glm::vec2 max{-1e30f};
     float farthest = -1e30f;
-    glm::vec3 h = size * 0.5f;
-    for (int i = 0; i < 8; ++i) {
-        glm::vec3 corner{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z};
-        farthest = std::max(farthest, view.Project(glm::vec3(toWorld * glm::vec4(corner, 1.0f))).z);
+
+    ScreenBounds(const glm::mat4& toScreen, glm::vec3 size) {
+        glm::vec3 h = size * 0.5f;
+        for (int i = 0; i < 8; ++i) {
+            glm::vec3 corner{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z};
+            glm::vec3 p(toScreen * glm::vec4(corner, 1.0f));
+            min = glm::min(min, glm::vec2(p));
+            max = glm::max(max, glm::vec2(p));
+            farthest = std::max(farthest, p.z);
+        }
     }
-    return farthest;
-}
+    bool Meets(glm::vec2 screen) const {
+        return max.x >= 0.0f && max.y >= 0.0f && min.x <= screen.x && min.y <= screen.y;
+    }
+};
 
 }  // namespace
 
@@ -65,36 +75,37 @@ const MeshFaces& SceneRenderer::Faces(Engine::MeshRenderer::Shape shape, glm::ve
     return _shapes.emplace(key, std::move(faces)).first->second;
 }
 
-void SceneRenderer::Draw(const Engine::Scene& scene, const ViewProjection& view) {
+void SceneRenderer::Draw(const std::vector<Engine::MeshRenderer*>& meshes, const ViewProjection& view) {
     _items.clear();
-    for (auto* mesh : scene.FindComponents<Engine::MeshRenderer>()) {
-        if (!mesh->IsActiveAndEnabled() || mesh->IsDestroying()) continue;
-        _items.push_back({FarthestDepth(mesh->Node().LocalToWorld(), mesh->Size(), view), mesh});
+    for (auto* mesh : meshes) {
+        glm::mat4 toWorld = mesh->Node().LocalToWorld();
+        ScreenBounds bounds(view.ToScreen() * toWorld, mesh->Size());
+        if (bounds.Meets(view.ScreenSize())) _items.push_back({bounds.farthest, mesh, toWorld});
     }
     std::stable_sort(_items.begin(), _items.end(),
                      [](const Item& a, const Item& b) { return a.depth > b.depth; });
-    for (const auto& item : _items) DrawObject(*item.renderer, view);
+    for (const auto& item : _items) DrawObject(item, view);
 }
 
-void SceneRenderer::DrawObject(Engine::MeshRenderer& mesh, const ViewProjection& view) {
-    glm::mat4 toWorld = mesh.Node().LocalToWorld();
-    glm::mat3 linear(toWorld);
+void SceneRenderer::DrawObject(const Item& item, const ViewProjection& view) {
+    glm::mat3 linear(item.toWorld);
     // A shape scaled to nothing (a pop-in tween at its start) has no faces to show.
     if (std::abs(glm::determinant(linear)) < 1e-12f) return;
-    glm::mat3 normals = glm::transpose(glm::inverse(linear));
-    glm::vec4 colour = BaseColour(mesh);
-    glm::vec3 forward = view.Forward();
-    for (const auto& face : Faces(mesh.GetShape(), mesh.Size())) {
+    // A face is seen when its world normal, inverse(linear)^T n, points against the view: that is
+    // when n points against the view direction taken into the shape's own space.
+    glm::mat3 inverse = glm::inverse(linear);
+    glm::vec3 forward = inverse * view.Forward();
+    glm::mat3 normals = glm::transpose(inverse);
+    glm::mat4 toScreen = view.ToScreen() * item.toWorld;
+    glm::vec4 colour = BaseColour(*item.renderer);
+    for (const auto& face : Faces(item.renderer->GetShape(), item.renderer->Size())) {
+        bool facing = glm::dot(face.normal, forward) < 0.0f;
+        if (!facing && !face.twoSided) continue;
         glm::vec3 normal = glm::normalize(normals * face.normal);
-        if (glm::dot(normal, forward) >= 0.0f) {
-            if (!face.twoSided) continue;
-            normal = -normal;
-        }
         glm::vec2 corners[4];
         for (int i = 0; i < face.count; ++i)
-            corners[i] = glm::vec2(view.Project(
-                glm::vec3(toWorld * glm::vec4(face.corners[static_cast<std::size_t>(i)], 1.0f))));
-        _filler.Fill(corners, face.count, QuadPainter::ToSdl(Shade(colour, normal)));
+            corners[i] = glm::vec2(toScreen * glm::vec4(face.corners[static_cast<std::size_t>(i)], 1.0f));
+        _filler.Fill(corners, face.count, QuadPainter::ToSdl(Shade(colour, facing ? normal : -normal)));
     }
 }
 

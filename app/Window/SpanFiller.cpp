@@ -11,10 +11,16 @@ void SpanFiller::Begin() {
 
 void SpanFiller::Fill(const glm::vec2* points, int count, SDL_Color colour) {
     if (count < 3 || colour.a == 0) return;
+    // Each edge from its upper end: the same edge of a neighbouring face gives the same x.
+    _edges.clear();
     float top = points[0].y, bottom = points[0].y;
-    for (int i = 1; i < count; ++i) {
-        top = std::min(top, points[i].y);
-        bottom = std::max(bottom, points[i].y);
+    for (int i = 0; i < count; ++i) {
+        glm::vec2 a = points[i], b = points[(i + 1) % count];
+        top = std::min(top, a.y);
+        bottom = std::max(bottom, a.y);
+        if (a.y == b.y) continue;  // a flat edge holds no pixel centre's row
+        if (a.y > b.y) std::swap(a, b);
+        _edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y)});
     }
     // Rows whose pixel centres lie within the polygon's height, clipped to the screen.
     int first = std::max(0, static_cast<int>(std::ceil(top - 0.5f)));
@@ -23,11 +29,9 @@ void SpanFiller::Fill(const glm::vec2* points, int count, SDL_Color colour) {
     for (int y = first; y < last; ++y) {
         float centre = static_cast<float>(y) + 0.5f;
         float left = 1e30f, right = -1e30f;
-        for (int i = 0; i < count; ++i) {
-            glm::vec2 a = points[i], b = points[(i + 1) % count];
-            if (a.y > b.y) std::swap(a, b);  // the same edge of a neighbouring face gives the same x
-            if (centre < a.y || centre >= b.y) continue;
-            float x = a.x + (centre - a.y) * (b.x - a.x) / (b.y - a.y);
+        for (const Edge& e : _edges) {
+            if (centre < e.top || centre >= e.bottom) continue;
+            float x = e.x + (centre - e.top) * e.slope;
             left = std::min(left, x);
             right = std::max(right, x);
         }

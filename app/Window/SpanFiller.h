@@ -21,7 +21,13 @@ public:
     void Fill(const glm::vec2* points, int count, SDL_Color colour);
 
 private:
+    /// An edge that is not flat: its upper and lower y, its x at the top and its dx/dy.
+    struct Edge {
+        float top, bottom, x, slope;
+    };
+
     SDL_Renderer* _renderer;
+    std::vector<Edge> _edges;
     int _width = 0;
     int _height = 0;
     std::vector<SDL_Rect> _spans;

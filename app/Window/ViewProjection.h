@@ -2,6 +2,7 @@
 // The 2.5D view of the window: an orthographic projection along a (tilted) camera's forward axis,
 // mapping world points to screen pixels (x right, y down) with a depth for back-to-front sorting.
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -20,7 +21,9 @@ public:
                                           float fallbackDistance = 10.0f);
 
     /// Screen x and y in pixels; z is the distance along the view direction (larger is farther).
-    glm::vec3 Project(glm::vec3 world) const;
+    glm::vec3 Project(glm::vec3 world) const { return glm::vec3(_toScreen * glm::vec4(world, 1.0f)); }
+    /// The same as a matrix: (x, y, depth, 1) = ToScreen() * (world, 1).
+    const glm::mat4& ToScreen() const { return _toScreen; }
     /// World units to pixels.
     float PixelsPerUnit() const { return _scale; }
     /// The direction the view looks along, in the world.
@@ -28,9 +31,8 @@ public:
     glm::vec2 ScreenSize() const { return {_width, _height}; }
 
 private:
-    glm::vec3 _eye;
     glm::quat _rotation;
-    glm::quat _inverse;
+    glm::mat4 _toScreen;
     float _scale;
     float _width;
     float _height;

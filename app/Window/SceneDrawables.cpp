@@ -1,0 +1,33 @@
+#include "Window/SceneDrawables.h"
+
+namespace Gaolkeeper {
+
+void SceneDrawables::Collect(const Engine::Scene& scene) {
+    meshes.clear();
+    labels.clear();
+    canvases.clear();
+    joysticks.clear();
+    for (const auto* root : scene.RootNodes()) Visit(*root, false);
+}
+
+void SceneDrawables::Visit(const Engine::SceneNode& node, bool insideCanvas) {
+    const auto& object = node.Object();
+    if (!object.ActiveSelf() || object.IsDestroying()) return;
+    for (const auto& component : object.Components()) {
+        if (!component->Enabled() || component->IsDestroying()) continue;
+        auto* c = component.get();
+        if (auto* mesh = dynamic_cast<Engine::MeshRenderer*>(c)) {
+            meshes.push_back(mesh);
+        } else if (auto* label = dynamic_cast<Engine::TextLabel*>(c)) {
+            labels.push_back(label);
+        } else if (auto* canvas = dynamic_cast<Engine::Canvas*>(c)) {
+            if (!insideCanvas) canvases.push_back(canvas);
+            insideCanvas = true;
+        } else if (auto* joystick = dynamic_cast<Engine::Joystick*>(c)) {
+            joysticks.push_back(joystick);
+        }
+    }
+    for (const auto* child : node.Children()) Visit(*child, insideCanvas);
+}
+
+}  // namespace Gaolkeeper

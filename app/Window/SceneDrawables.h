@@ -1,0 +1,28 @@
+#pragma once
+// What a frame draws, gathered in one walk over the active part of the scene (a walk per kind
+// would cost more than the drawing in a large scene): the shapes, the world texts, the outermost
+// canvases (a canvas inside another is drawn as part of it) and the joysticks.
+#include <vector>
+
+#include "Engine/Input/Joystick.h"
+#include "Engine/Scene.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Visual/MeshRenderer.h"
+#include "Engine/Visual/TextLabel.h"
+
+namespace Gaolkeeper {
+
+struct SceneDrawables {
+    std::vector<Engine::MeshRenderer*> meshes;
+    std::vector<Engine::TextLabel*> labels;
+    std::vector<Engine::Canvas*> canvases;
+    std::vector<Engine::Joystick*> joysticks;
+
+    /// Refills the lists from `scene`: enabled components of active objects only.
+    void Collect(const Engine::Scene& scene);
+
+private:
+    void Visit(const Engine::SceneNode& node, bool insideCanvas);
+};
+
+}  // namespace Gaolkeeper
