@@ -5,10 +5,14 @@
 #include "Game/Player/Mover.h"
 #include "Game/Player/PhysStackHolder.h"
 #include "Game/Player/PlayerAnimator.h"
+#include "Game/Player/PlayerMovement.h"
+#include "Game/Player/PlayerMover.h"
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
+    registry.Add<PlayerMovement>();
     registry.Add<PlayerAnimator>();
     registry.Add<PhysStackHolder>();
     registry.Add<Assets::Source::Stack::HandStateHandler>();
     registry.Add<Assets::Source::Stickmans::Mover>();
+    registry.Add<Assets::Source::Player::PlayerMover>();
 }
