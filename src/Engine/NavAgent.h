@@ -24,7 +24,7 @@ class NavAgent : public Component {
 public:
     static constexpr const char* TypeName = "NavAgent";
 
-    // Settings. A setter throws ArgumentOutOfRangeError for a negative or non-finite value (a
+    // Settings. The float setters throw ArgumentOutOfRangeError for a negative or non-finite value (a
     // height of 0 included); a value out of range in a scene file is taken as the nearest one allowed.
 
     /// Top walking speed, units per second.
