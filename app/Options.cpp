@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
 
 #include "Engine/FilePreferenceStore.h"
