@@ -54,38 +54,4 @@ void CopySettings(Component& from, Component& to, const RemapTable& remap) {
     CopyFields(a, b, remap);
 }
 
-RefField MakeObjectRefField(Ref<SceneObject>& ref) {
-    return RefField{RefField::Kind::Object, nullptr, [&ref]() -> Tracked* { return ref.Get(); },
-                    [&ref](Tracked* t) {
-                        if (!t) {
-                            ref.Reset();
-                            return true;
-                        }
-                        auto* o = dynamic_cast<SceneObject*>(t);
-                        if (!o) return false;
-                        ref = o;
-                        return true;
-                    }};
-}
-
-RefField MakeNodeRefField(Ref<SceneNode>& ref) {
-    return RefField{RefField::Kind::Node, nullptr,
-                    [&ref]() -> Tracked* { return ref ? &ref->Object() : nullptr; },
-                    [&ref](Tracked* t) {
-                        if (!t) {
-                            ref.Reset();
-                            return true;
-                        }
-                        auto* o = dynamic_cast<SceneObject*>(t);
-                        if (!o) return false;
-                        ref = &o->Node();
-                        return true;
-                    }};
-}
-
-RefField MakeComponentRefField(const std::type_info& type, std::function<Tracked*()> get,
-                               std::function<bool(Tracked*)> assign) {
-    return RefField{RefField::Kind::Component, &type, std::move(get), std::move(assign)};
-}
-
 }  // namespace Engine
