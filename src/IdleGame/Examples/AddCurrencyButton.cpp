@@ -6,7 +6,7 @@
 namespace Brenvik::IdleGame::Examples {
 
 void AddCurrencyButton::Awake() {
-    _button = GetComponent<Engine::Button>();
+    if (!_button) _button = GetComponent<Engine::Button>();
 }
 
 void AddCurrencyButton::OnEnable() {

@@ -3,15 +3,13 @@
 #include "Engine/Component.h"
 #include "Engine/Event.h"
 #include "Engine/Ref.h"
+#include "Engine/Ui/Button.h"
 #include "IdleGame/SoftCurrencyHolder.h"
-
-namespace Engine {
-class Button;
-}
 
 namespace Brenvik::IdleGame::Examples {
 
-/// While enabled, each click of the button on its object adds `_addValue` to the holder.
+/// While enabled, each click of `_button` (the button of its own object unless set) adds `_addValue`
+/// to the holder.
 class AddCurrencyButton : public Engine::Component {
 public:
     static constexpr const char* TypeName = "AddCurrencyButton";
@@ -19,6 +17,7 @@ public:
     void Reflect(Engine::Reflector& r) override {
         r.Field("_currencyHolder", _currencyHolder);
         r.Field("_addValue", _addValue);
+        r.Field("_button", _button);
     }
     void Awake() override;
     void OnEnable() override;

@@ -9,7 +9,7 @@
 namespace Brenvik::IdleGame::Examples {
 
 void BodyMovement::Awake() {
-    _body = GetComponent<Engine::RigidBody>();
+    if (!_body) _body = GetComponent<Engine::RigidBody>();
 }
 
 void BodyMovement::Update() {
