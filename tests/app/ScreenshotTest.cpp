@@ -19,11 +19,15 @@ namespace {
 
 using namespace GaolkeeperTest;
 
-constexpr int Width = 360;
-constexpr int Height = 640;
 constexpr double At = 1.0;
 const std::string Demo = GK_TEST_SCENES_DIR "/AppDemo.scene.json";
 const std::string Playground = GK_SCENES_DIR "/Playground.scene.json";
+
+/// A screenshot's size in pixels.
+struct Size {
+    int width;
+    int height;
+};
 
 /// Something the screenshot must show: a shape's colour about the pixel its centre falls on.
 struct Mark {
@@ -34,7 +38,7 @@ struct Mark {
 
 /// The player and the zones of `scene`, placed as they are at `At` seconds: the same scene run the
 /// same way as the program runs it (fresh, seed 0, fixed frame time).
-std::vector<Mark> PlayerAndZones(const std::string& scene) {
+std::vector<Mark> PlayerAndZones(const std::string& scene, Size size) {
     Gaolkeeper::Options options;
     options.scene = scene;
     options.fresh = true;
@@ -45,7 +49,7 @@ std::vector<Mark> PlayerAndZones(const std::string& scene) {
     while (!session->HasReached(At)) session->Runner().StepFrames(1);
 
     auto& world = session->World();
-    auto view = Gaolkeeper::CameraView::Of(world.ActiveScene(), Width, Height);
+    auto view = Gaolkeeper::CameraView::Of(world.ActiveScene(), size.width, size.height);
     std::vector<Mark> marks;
     for (auto* mesh : world.ActiveScene().FindComponents<Engine::MeshRenderer>()) {
         // The shape of the player (or of a part of it) and of every zone.
@@ -74,36 +78,38 @@ bool Shows(const PngImage& image, const Mark& mark) {
     return inside > 0 && matching * 2 > inside;
 }
 
-/// Takes the screenshot of `scene` with `env` and checks the picture.
-void CheckScreenshot(const std::string& scene, const std::vector<std::string>& env, bool windowed) {
+/// Takes the screenshot of `scene` with `env` and checks the picture: its size, and the player and
+/// at least one zone in their colours where they stand.
+void CheckScreenshot(const std::string& scene, const std::vector<std::string>& env, bool windowed,
+                     Size size) {
     auto file = std::filesystem::temp_directory_path() / ("gk-shot-" + std::to_string(getpid()) + ".png");
+    auto asked = std::to_string(size.width) + "x" + std::to_string(size.height);
     auto r = RunApp(
-        {"--screenshot", file.string(), "--at", "1", "--size", "360x640", "--fresh", "--scene", scene}, env);
+        {"--screenshot", file.string(), "--at", "1", "--size", asked, "--fresh", "--scene", scene}, env);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out.find("(offscreen)") == std::string::npos, windowed) << r.out;
 
     PngImage image;
     ASSERT_TRUE(image.Read(file.string())) << file;
     std::filesystem::remove(file);
-    EXPECT_EQ(image.width, Width);
-    EXPECT_EQ(image.height, Height);
+    EXPECT_EQ(image.width, size.width);
+    EXPECT_EQ(image.height, size.height);
 
-    auto marks = PlayerAndZones(scene);
-    bool player = false, zone = false;
-    for (const auto& mark : marks) {
-        player = player || mark.name.starts_with("Player");
-        zone = zone || mark.name.find("Zone") != std::string::npos;
-        if (mark.pixel.x < 0 || mark.pixel.y < 0 || mark.pixel.x >= Width || mark.pixel.y >= Height) continue;
+    int players = 0, zones = 0;
+    for (const auto& mark : PlayerAndZones(scene, size)) {
+        if (mark.pixel.x < 0 || mark.pixel.y < 0 || mark.pixel.x >= size.width || mark.pixel.y >= size.height)
+            continue;  // off the picture
+        (mark.name.starts_with("Player") ? players : zones)++;
         EXPECT_TRUE(Shows(image, mark))
             << mark.name << " at " << mark.pixel.x << ", " << mark.pixel.y << " is "
             << Describe(image.At(static_cast<int>(mark.pixel.x), static_cast<int>(mark.pixel.y)));
     }
-    EXPECT_TRUE(player) << scene << " has no player shape to look for";
-    EXPECT_TRUE(zone) << scene << " has no zone shape to look for";
+    EXPECT_GT(players, 0) << scene << ": no player shape in the picture";
+    EXPECT_GT(zones, 0) << scene << ": no zone shape in the picture";
 }
 
 TEST(Screenshot, OffscreenWithoutADisplay) {
-    CheckScreenshot(Demo, {"DISPLAY=", "WAYLAND_DISPLAY="}, false);
+    CheckScreenshot(Demo, {"DISPLAY=", "WAYLAND_DISPLAY="}, false, {360, 640});
 }
 
 class ScreenshotUnderXvfb : public ::testing::Test {
@@ -123,7 +129,7 @@ protected:
 };
 
 TEST_F(ScreenshotUnderXvfb, DemoScene) {
-    CheckScreenshot(Demo, Env(), true);
+    CheckScreenshot(Demo, Env(), true, {360, 640});
 }
 
 TEST_F(ScreenshotUnderXvfb, TheWindowRunsAtTheDisplayRateUntilClosed) {
@@ -140,7 +146,8 @@ TEST_F(ScreenshotUnderXvfb, TheWindowRunsAtTheDisplayRateUntilClosed) {
 
 TEST_F(ScreenshotUnderXvfb, Playground) {
     if (!std::filesystem::exists(Playground)) GTEST_SKIP() << Playground << " does not exist yet";
-    CheckScreenshot(Playground, Env(), true);
+    // Wider than a phone: the Playground's zones stand at its sides.
+    CheckScreenshot(Playground, Env(), true, {720, 540});
 }
 
 }  // namespace
