@@ -55,30 +55,68 @@ void BM_ToggleDoorObstacle(benchmark::State& state) {
 }
 BENCHMARK(BM_ToggleDoorObstacle)->Unit(benchmark::kMicrosecond);
 
-void BM_StepWalkingAgents(benchmark::State& state) {
-    NavMesh mesh(PrisonFloor());
-    NavCrowd crowd(mesh);
-    std::mt19937 random(7);
-    std::uniform_real_distribution<float> coordinate(-48, 48);
-    const auto somewhere = [&] { return glm::vec3{coordinate(random), 0, coordinate(random)}; };
-    std::vector<NavAgentId> agents;
-    for (int i = 0; i < state.range(0); ++i) {
-        agents.push_back(crowd.AddAgent(somewhere()));
-        crowd.SetDestination(agents.back(), somewhere());
+/// Agents walking between random points of the prison floor, already under way.
+struct Walkers {
+    explicit Walkers(int count) : mesh(PrisonFloor()), crowd(mesh) {
+        for (int i = 0; i < count; ++i) {
+            agents.push_back(crowd.AddAgent(Somewhere()));
+            crowd.SetDestination(agents.back(), Somewhere());
+        }
+        for (int i = 0; i < 50; ++i) crowd.Step(0.02f);
     }
-    for (int i = 0; i < 50; ++i) crowd.Step(0.02f);
+
+    glm::vec3 Somewhere() { return {coordinate(random), 0, coordinate(random)}; }
+
+    /// Agents that arrived get somewhere new to go.
+    void SendOnArrived() {
+        for (const NavAgentId a : agents)
+            if (crowd.RemainingDistance(a) < 0.5f) crowd.SetDestination(a, Somewhere());
+    }
+
+    NavMesh mesh;
+    NavCrowd crowd;
+    std::mt19937 random{7};
+    std::uniform_real_distribution<float> coordinate{-48, 48};
+    std::vector<NavAgentId> agents;
+};
+
+void BM_StepWalkingAgents(benchmark::State& state) {
+    Walkers walkers(static_cast<int>(state.range(0)));
     int steps = 0;
     for (auto _ : state) {
-        crowd.Step(0.02f);
+        walkers.crowd.Step(0.02f);
         if (++steps % 50 == 0) {
-            // Agents that arrived get somewhere new to go, outside the measured step.
             state.PauseTiming();
-            for (const NavAgentId a : agents)
-                if (crowd.RemainingDistance(a) < 0.5f) crowd.SetDestination(a, somewhere());
+            walkers.SendOnArrived();
             state.ResumeTiming();
         }
     }
 }
 BENCHMARK(BM_StepWalkingAgents)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The door switches every tenth step (the switch itself is BM_ToggleDoorObstacle), and every agent's
+// remaining distance is read after it, as game code does each frame: the mean step, re-plans included.
+void BM_StepWalkingAgentsWhileADoorSwitches(benchmark::State& state) {
+    Walkers walkers(static_cast<int>(state.range(0)));
+    bool enabled = true;
+    int steps = 0;
+    float read = 0;
+    for (auto _ : state) {
+        walkers.crowd.Step(0.02f);
+        if (++steps % 10 == 0) {
+            state.PauseTiming();
+            walkers.mesh.SetObstacleEnabled(1, enabled = !enabled);
+            state.ResumeTiming();
+            for (const NavAgentId a : walkers.agents) read += walkers.crowd.RemainingDistance(a);
+        }
+        if (steps % 50 == 0) {
+            state.PauseTiming();
+            walkers.SendOnArrived();
+            state.ResumeTiming();
+        }
+    }
+    benchmark::DoNotOptimize(read);
+}
+BENCHMARK(BM_StepWalkingAgentsWhileADoorSwitches)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -106,8 +106,9 @@ void NavCrowd::SetParams(NavAgentId id, const NavAgentParams& params) {
 bool NavCrowd::SetDestination(NavAgentId id, glm::vec3 destination) {
     CrowdAgent& agent = _data->Get(id);
     if (!agent.onMesh) return false;
+    // The same destination again is walked as it is, unless the path waits for a re-plan.
     if (agent.hasDestination && agent.status != NavPathStatus::Invalid && !agent.maskChanged &&
-        glm::distance(destination, agent.request) < 1e-4f)
+        !agent.replanQueued && glm::distance(destination, agent.request) < 1e-4f)
         return true;
     if (!_data->Retarget(agent, destination) && !_data->PlanTo(agent, destination)) return false;
     agent.request = destination;
@@ -121,6 +122,7 @@ void NavCrowd::ResetPath(NavAgentId id) {
     agent.status = NavPathStatus::Invalid;
     agent.arrived = false;
     agent.replanQueued = false;
+    agent.cutEnd.reset();
     agent.remaining.reset();
     agent.corridor.reset(agent.corridor.getFirstPoly(), Navigation::Ptr(agent.position));
 }

@@ -50,8 +50,8 @@ struct NavCrowdSettings {
     /// The nearest agents each agent steers around and is pushed apart from; agents packed more
     /// densely than this may overlap.
     int maxNeighbours = 8;
-    /// Paths re-planned in the background per step (after the mesh changed); new destinations are
-    /// always planned at once.
+    /// Paths re-planned in the background per step (after the mesh changed), those the change cut
+    /// first; new destinations are always planned at once.
     int maxReplansPerStep = 16;
     /// A step is cut into sub-steps no longer than this; time beyond `maxStep` is dropped, since
     /// one long step would throw agents through each other.
@@ -88,7 +88,9 @@ public:
     /// The destination mapped onto the mesh; the agent's position when it has none.
     glm::vec3 Destination(NavAgentId id) const;
     /// The distance left along the path; 0 without a destination. Exact while the end is within
-    /// eight corners, beyond that a lower bound (the rest as the crow flies).
+    /// eight corners, beyond that a lower bound (the rest as the crow flies). After an obstacle
+    /// change, until the step re-plans the path, the part of it the change cut off counts as the
+    /// crow flies: never less than the straight line to the path's end.
     float RemainingDistance(NavAgentId id) const;
     NavPathStatus PathStatus(NavAgentId id) const;
     /// A fresh copy of the path's corners, from the agent's position to the end.

@@ -128,6 +128,40 @@ TEST(NavCrowdTest, ObstacleInADoorwayHoldsAgentsBackUntilItIsSwitchedOff) {
     EXPECT_EQ(crowd.PathStatus(agent), NavPathStatus::Partial);
 }
 
+// A switch rebuilds the tile under the obstacle, which cuts every path through that tile; door
+// switches come from volume callbacks, after the step, and game code then reads the distance to
+// decide an agent has arrived.
+TEST(NavCrowdTest, ObstacleChangeNeverReadsAPathShortAndCutPathsAreReplannedFirst) {
+    NavSurface surface;  // tiles 9.6 wide from x -20: the walker's path crosses two of them
+    surface.AddFloor({0, 0, 0}, {40, 3});
+    const glm::vec3 to{4.5f, 0, 0};
+    for (const float obstacleX : {3.0f, -3.0f}) {
+        SCOPED_TRACE(obstacleX > 0 ? "beside the end of the path" : "beside the walker");
+        NavMesh mesh(surface);
+        NavCrowd crowd(mesh, {.maxReplansPerStep = 1});
+        // Queued before the walker on every change, though a change far off never cuts its path.
+        const NavAgentId bystander = crowd.AddAgent({15, 0, 0});
+        crowd.SetDestination(bystander, {17, 0, 0});
+        const NavAgentId walker = crowd.AddAgent({-4.5f, 0, 0});
+        ASSERT_TRUE(crowd.SetDestination(walker, to));
+        const auto truth = [&] { return mesh.FindPath(crowd.Position(walker), to).Length(); };
+        const auto pathEnd = [&] { return crowd.Path(walker).corners.back(); };
+        EXPECT_NEAR(crowd.RemainingDistance(walker), 9, 0.05);
+
+        // Beside the path, not on it: the way stays as long as it was.
+        const int id = mesh.AddObstacle({{obstacleX, 1, 1.2f}, {0.4f, 2, 0.4f}});
+        EXPECT_NEAR(crowd.RemainingDistance(walker), truth(), 0.05);
+        EXPECT_EQ(crowd.PathStatus(walker), NavPathStatus::Complete);
+        crowd.Step(Step);
+        EXPECT_LT(glm::distance(pathEnd(), to), 0.01f) << "the cut path went first";
+        EXPECT_NEAR(crowd.RemainingDistance(walker), truth(), 0.05);
+
+        mesh.RemoveObstacle(id);
+        ASSERT_TRUE(crowd.SetDestination(walker, to));
+        EXPECT_LT(glm::distance(pathEnd(), to), 0.01f) << "the same destination re-plans a cut path";
+    }
+}
+
 TEST(NavCrowdTest, DoorClosingOnAWalkingCrowdPutsNobodyInside) {
     NavMesh mesh(NavTest::Doorway(false));
     NavCrowd crowd(mesh);

@@ -41,6 +41,9 @@ struct CrowdAgent {
     bool arrived = false;
     bool maskChanged = false;
     bool replanQueued = false;
+    /// Where the path ended before a change of the mesh cut its corridor short. Until the re-plan
+    /// the part cut off counts as the crow flies, so the distance left never reads short.
+    std::optional<glm::vec3> cutEnd;
 
     std::vector<std::uint32_t> neighbours;  // nearest first
     mutable std::optional<float> remaining;

@@ -39,12 +39,14 @@ struct CrowdData {
     bool PlanTo(CrowdAgent& agent, glm::vec3 destination);
     /// Slides the end of a complete path to a destination close to the old one; false if it cannot.
     bool Retarget(CrowdAgent& agent, glm::vec3 destination);
-    void QueueReplan(std::uint32_t index);
+    /// A path the change cut goes `first`: the others still lead to their ends.
+    void QueueReplan(std::uint32_t index, bool first);
     /// After obstacles changed the mesh: drop polygons that are gone and queue re-plans.
     void CheckRevision();
     void RunReplans();
     /// The next corners of the agent's path and the distance left along it, exact while the end
-    /// is among the corners, beyond that a lower bound (the rest as the crow flies).
+    /// is among the corners, beyond that a lower bound (the rest as the crow flies; so is the part
+    /// of a path a change of the mesh cut off, until it is re-planned).
     struct Corners {
         static constexpr int Most = 8;
         glm::vec3 points[Most];

@@ -18,6 +18,11 @@ float Distance2D(glm::vec3 a, glm::vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
+glm::vec3 Target(const dtPathCorridor& corridor) {
+    const float* t = corridor.getTarget();
+    return {t[0], t[1], t[2]};
+}
+
 }  // namespace
 
 CrowdData::CrowdData(MeshData& meshData, const NavCrowdSettings& crowdSettings)
@@ -56,6 +61,7 @@ bool CrowdData::PlanTo(CrowdAgent& agent, glm::vec3 destination) {
     agent.arrived = false;
     agent.maskChanged = false;
     agent.replanQueued = false;
+    agent.cutEnd.reset();
     agent.remaining.reset();
     return true;
 }
@@ -65,8 +71,7 @@ bool CrowdData::Retarget(CrowdAgent& agent, glm::vec3 destination) {
         agent.replanQueued || glm::distance(destination, agent.request) > RetargetReach)
         return false;
     if (!agent.corridor.moveTargetPosition(Ptr(destination), query.get(), &agent.filter)) return false;
-    const glm::vec3 reached{agent.corridor.getTarget()[0], agent.corridor.getTarget()[1],
-                            agent.corridor.getTarget()[2]};
+    const glm::vec3 reached = Target(agent.corridor);
     // Stopped short by an edge or an area the mask forbids: a real plan decides what happens.
     if (Distance2D(reached, destination) > 1e-3f ||
         std::abs(reached.y - destination.y) > mesh.settings.agentHeight)
@@ -77,11 +82,14 @@ bool CrowdData::Retarget(CrowdAgent& agent, glm::vec3 destination) {
     return true;
 }
 
-void CrowdData::QueueReplan(std::uint32_t index) {
+void CrowdData::QueueReplan(std::uint32_t index, bool first) {
     CrowdAgent& agent = *agents[index];
-    if (agent.replanQueued) return;
+    // An entry further back for an agent queued already is skipped once the agent is planned.
+    if (first)
+        replans.push_front(index);
+    else if (!agent.replanQueued)
+        replans.push_back(index);
     agent.replanQueued = true;
-    replans.push_back(index);
 }
 
 void CrowdData::CheckRevision() {
@@ -93,7 +101,10 @@ void CrowdData::CheckRevision() {
         if (!agent.active || !agent.onMesh) continue;
         agent.boundaryStale = true;
         agent.remaining.reset();
+        const glm::vec3 end = Target(agent.corridor);
+        const int polys = agent.corridor.getPathCount();
         if (navMesh.isValidPolyRef(agent.corridor.getFirstPoly())) {
+            // Cut at the first polygon that is gone, the end moved onto the last one left.
             agent.corridor.trimInvalidPath(agent.corridor.getFirstPoly(), Ptr(agent.position), query.get(),
                                            &agent.filter);
         } else if (const MeshPoint snapped = Snap(agent, agent.position); snapped.ref != 0) {
@@ -105,7 +116,10 @@ void CrowdData::CheckRevision() {
             agent.status = NavPathStatus::Invalid;
             continue;
         }
-        if (agent.hasDestination) QueueReplan(i);
+        if (!agent.hasDestination) continue;
+        const bool cut = agent.corridor.getPathCount() != polys || Target(agent.corridor) != end;
+        if (cut && !agent.cutEnd) agent.cutEnd = end;
+        QueueReplan(i, cut);
     }
 }
 
@@ -137,10 +151,10 @@ CrowdData::Corners CrowdData::CornersAhead(CrowdAgent& agent, int most) const {
         from = points[i];
     }
     // Corners closer than a centimetre are dropped: the end may be missing when it is that near.
-    if (corners.count == 0 || !(flags[corners.count - 1] & DT_STRAIGHTPATH_END)) {
-        const float* end = agent.corridor.getTarget();
-        corners.left += glm::distance(from, glm::vec3{end[0], end[1], end[2]});
-    }
+    const glm::vec3 end = Target(agent.corridor);
+    if (corners.count == 0 || !(flags[corners.count - 1] & DT_STRAIGHTPATH_END))
+        corners.left += glm::distance(from, end);
+    if (agent.cutEnd) corners.left += glm::distance(end, *agent.cutEnd);
     return corners;
 }
 
