@@ -3,6 +3,8 @@
 // screen-space canvas maps by a scale; a world-space canvas or label, seen through the orthographic
 // view, maps by a general affine map, so its texts and images are drawn skewed exactly as the view
 // shows their plane.
+#include <cmath>
+
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
@@ -21,9 +23,13 @@ struct CanvasMap {
     glm::vec2 operator()(glm::vec2 p) const { return origin + p.x * xAxis + p.y * yAxis; }
     /// Pixels per unit along the canvas's vertical (what sizes its text).
     float Scale() const { return glm::length(yAxis); }
-    /// True when the map only scales and moves: drawing may then use plain screen rectangles.
+    /// True when the map only scales and moves (to within a thousandth: a canvas turned to face the
+    /// view comes out of the maths a hair off): drawing may then use plain screen rectangles, which
+    /// the software renderer also draws without the seam of two textured triangles.
     bool AxisAligned() const {
-        return xAxis.y == 0.0f && yAxis.x == 0.0f && xAxis.x > 0.0f && yAxis.y < 0.0f;
+        float tolerance = 1e-3f * (std::abs(xAxis.x) + std::abs(yAxis.y));
+        return std::abs(xAxis.y) <= tolerance && std::abs(yAxis.x) <= tolerance && xAxis.x > 0.0f &&
+               yAxis.y < 0.0f;
     }
 };
 

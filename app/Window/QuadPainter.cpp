@@ -95,9 +95,11 @@ void QuadPainter::DrawText(const CanvasMap& map, const std::string& text, glm::v
     float scale = map.Scale();
     int pixels = static_cast<int>(std::lround(fontSize * scale));
     if (c.a == 0 || pixels < 2 || text.empty()) return;
-    const TextCache::Text* drawn = _text.Get(text, pixels);
-    int wrapPixels = static_cast<int>(wrapWidth * scale);
-    if (drawn && wrapPixels > 0 && drawn->width > wrapPixels) drawn = _text.Get(text, pixels, wrapPixels);
+    // Whether the text wraps is decided in canvas units, at its own size, so that it breaks its
+    // lines alike at every scale (small sizes round glyphs wider).
+    int size = static_cast<int>(std::lround(fontSize));
+    bool wraps = wrapWidth > 0.0f && static_cast<float>(_text.Width(text, size)) > wrapWidth;
+    const TextCache::Text* drawn = _text.Get(text, pixels, wraps ? static_cast<int>(wrapWidth * scale) : 0);
     if (!drawn) return;
     // The texture's pixels are canvas units times the vertical scale, whatever the map does to x.
     glm::vec2 half = glm::vec2(drawn->width, drawn->height) / scale * 0.5f;

@@ -45,8 +45,22 @@ const TextCache::Text* TextCache::Get(const std::string& text, int pixelSize, in
     return stored.text.texture ? &stored.text : nullptr;
 }
 
+int TextCache::Width(const std::string& text, int pixelSize) {
+    auto key = std::make_pair(text, pixelSize);
+    auto it = _widths.find(key);
+    if (it == _widths.end()) {
+        int width = 0;
+        if (TTF_Font* font = Font(pixelSize); !font || TTF_SizeUTF8(font, text.c_str(), &width, nullptr) != 0)
+            width = 0;
+        it = _widths.emplace(std::move(key), Measured{width, _frame}).first;
+    }
+    it->second.lastUsed = _frame;
+    return it->second.width;
+}
+
 void TextCache::EndFrame() {
     ++_frame;
+    std::erase_if(_widths, [this](auto& item) { return _frame - item.second.lastUsed > KeepFrames; });
     std::erase_if(_texts, [this](auto& item) {
         if (_frame - item.second.lastUsed <= KeepFrames) return false;
         SDL_DestroyTexture(item.second.text.texture);

@@ -35,9 +35,11 @@ public:
     /// `text` (UTF-8) at `pixelSize`, wrapped at `wrapWidth` pixels when that is above 0. Null for
     /// empty text or when the font cannot be opened or the text drawn.
     const Text* Get(const std::string& text, int pixelSize, int wrapWidth = 0);
+    /// The width in pixels of `text` on one line at `pixelSize` (0 when it cannot be measured).
+    int Width(const std::string& text, int pixelSize);
     /// The font at `pixelSize` (opened on first use), or null.
     TTF_Font* Font(int pixelSize);
-    /// Ends a frame: textures unused for `KeepFrames` frames are freed.
+    /// Ends a frame: textures and widths unused for `KeepFrames` frames are dropped.
     void EndFrame();
     std::size_t Size() const { return _texts.size(); }
 
@@ -55,6 +57,11 @@ private:
     FontFace _face;
     std::map<int, std::unique_ptr<TTF_Font, FontCloser>> _fonts;
     std::map<Key, Entry> _texts;
+    struct Measured {
+        int width = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<std::pair<std::string, int>, Measured> _widths;
     std::uint64_t _frame = 0;
 };
 
