@@ -19,7 +19,7 @@ namespace Brenvik::IdleGame {
 /// Bodies count when their own object (not a parent or child) carries a T; the others are ignored.
 /// The physics system sends no exit for a volume switched off or deactivated inside, so each frame
 /// the entries are checked: one whose volume is switched off is reported as leaving, one whose
-/// volume was destroyed is dropped without an event.
+/// volume or T was destroyed is dropped without an event.
 template <typename T>
 class TriggerOf : public Engine::Component {
 public:
@@ -48,7 +48,9 @@ public:
         if (_collider) _collider->SetEnabled(false);
         const std::vector<Entry> inside = std::move(_enteredObjects);
         _enteredObjects.clear();
-        for (const Entry& entry : inside) Exit.Invoke(entry.carrier.Get());
+        // A body destroyed since the last frame has not been dropped yet; it leaves silently here too.
+        for (const Entry& entry : inside)
+            if (T* carrier = entry.carrier.Get()) Exit.Invoke(carrier);
     }
 
     void Awake() override {
@@ -81,9 +83,10 @@ public:
                 continue;
             }
             const Entry entry = _enteredObjects[i];
-            if (entry.volume && entry.volume->IsActiveAndEnabled()) continue;
+            if (entry.volume && entry.carrier && entry.volume->IsActiveAndEnabled()) continue;
             _enteredObjects.erase(_enteredObjects.begin() + static_cast<std::ptrdiff_t>(i));
-            // A destroyed body leaves silently; one switched off inside leaves as if it walked out.
+            // A destroyed body (or a carrier destroyed on a live body) leaves silently; one switched
+            // off inside leaves as if it walked out.
             if (T* carrier = entry.volume ? entry.carrier.Get() : nullptr) {
                 Exit.Invoke(carrier);
                 OnExit(carrier);

@@ -33,7 +33,7 @@ struct TriggerOfTest : ::testing::Test {
         subscriptions[2] = trigger.Exit.Subscribe([this](StackPresenter* s) { Note("exit", s); });
     }
     void Note(const std::string& what, StackPresenter* s) {
-        if (what != "stay") log.push_back(what + " " + s->Object().Name());
+        if (what != "stay") log.push_back(what + " " + (s ? s->Object().Name() : "nobody"));
     }
     StackPresenter* Of(Engine::SceneObject& body) { return body.GetComponent<StackPresenter>(); }
     std::vector<StackPresenter*> Entered() const {
@@ -85,6 +85,27 @@ TEST_F(TriggerOfTest, ABodyDestroyedInsideIsDroppedWithoutAnExit) {
     world.StepFrames(2);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(Entered(), std::vector{Of(assistant)});
+}
+
+TEST_F(TriggerOfTest, ABodyGoneBeforeTheNextFrameIsNotReportedByDisable) {
+    WalkTo(world, player, Inside);
+    WalkTo(world, assistant, Inside);
+    log.clear();
+    // Gone at the end of this frame; the trigger has not looked at its entries since.
+    world.GetScene().Destroy(player);
+    world.StepFrames(1);
+    trigger.Disable();
+    EXPECT_EQ(log, std::vector<std::string>{"exit Assistant"});
+}
+
+TEST_F(TriggerOfTest, ACarrierRemovedFromALiveBodyIsDroppedWithoutAnExit) {
+    WalkTo(world, player, Inside);
+    log.clear();
+    world.GetScene().Destroy(*Of(player));
+    world.StepFrames(2);
+    EXPECT_TRUE(trigger.EnteredObjects().empty());
+    trigger.Disable();
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(TriggerOfTest, DisableReportsEveryBodyInsideInEntryOrderAndEnableWaitsForFreshEnters) {
