@@ -79,6 +79,8 @@ void StackView::Remove(Model::StackableObject* stackable) {
     // Finishing tweens runs callbacks that may change the list; the layout walks a copy.
     const std::vector<Model::StackableObject*> remaining = _stackables;
     Sort(remaining, _animationDuration);
+    // Only a last item leaving empties the view: letting go of an item it never held (one added
+    // without the view) on an empty view raises nothing, as nothing about the hands has changed.
     if (before > 0 && _stackables.empty()) Empty.Invoke();
 }
 
