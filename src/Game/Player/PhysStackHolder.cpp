@@ -5,7 +5,9 @@
 
 #include <glm/common.hpp>
 
+#include "Engine/Scene.h"
 #include "Engine/SceneNode.h"
+#include "Game/Player/CarriedTowerSystem.h"
 #include "IdleGame/StackView.h"
 
 float PhysStackHolder::LerpSpeedFor(int count, float current) {
@@ -19,7 +21,15 @@ float PhysStackHolder::LerpSpeedFor(int count, float current) {
     return current;
 }
 
-void PhysStackHolder::FixedUpdate() {
+void PhysStackHolder::OnEnable() {
+    GetScene().System<CarriedTowerSystem>().Add(*this);
+}
+
+void PhysStackHolder::OnDisable() {
+    if (auto* towers = GetScene().FindSystem<CarriedTowerSystem>()) towers->Remove(*this);
+}
+
+void PhysStackHolder::Step() {
     auto* view = _stackView.Get();
     auto* viewPoint = _viewPoint.Get();
     if (view == nullptr || viewPoint == nullptr) return;

@@ -11,7 +11,8 @@ class SceneNode;
 /// Each physics step puts item 0 of the view's arrived items `_offset` above `_viewPoint` and each
 /// higher item part of the way to `_offset` above the one below it; the part shrinks with the
 /// height, less so the taller the tower (its follow factor `_lerpSpeed` rises with the count), so a
-/// tall tower stays stiff. Every item takes `_viewPoint`'s rotation.
+/// tall tower stays stiff. Every item takes `_viewPoint`'s rotation. The step runs after the
+/// navigation agents walked (see CarriedTowerSystem), so the tower's base stays on moving hands.
 class PhysStackHolder : public Engine::Component {
 public:
     static constexpr const char* TypeName = "PhysStackHolder";
@@ -29,7 +30,10 @@ public:
         r.Field("_viewPoint", _viewPoint);
         r.Field("_offset", _offset);
     }
-    void FixedUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// One physics step of the tower; CarriedTowerSystem calls it.
+    void Step();
 
     /// The follow factor for a tower of `count` items; `current` from 24 items on.
     static float LerpSpeedFor(int count, float current);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
+#include "Engine/NavAgent.h"
+#include "Engine/NavigationSystem.h"
 #include "Engine/SceneNode.h"
 #include "IdleGame/PlayerStackPresenter.h"
 #include "IdleGame/PlayerStackView.h"
@@ -56,6 +58,28 @@ TEST_F(TowerTest, TheFirstItemSitsExactlyTheOffsetAboveTheHandsWithTheirRotation
         EXPECT_LT(glm::distance(item.Position(), hands.Node().Position() + glm::vec3(0, 0.25f, 0)), 1e-5f);
         EXPECT_NEAR(std::abs(glm::dot(item.Rotation(), hands.Node().Rotation())), 1.0f, 1e-6f);
     }
+}
+
+TEST_F(TowerTest, TheFirstItemStaysOnTheHandsOfABodyItsAgentWalks) {
+    Carry(1);
+    Engine::NavSurface floor;
+    floor.AddFloor({0, 0, 0}, {40, 40});
+    world.GetScene().System<Engine::NavigationSystem>().Build(floor);
+    auto& agent = *stackObject.AddComponent<Engine::NavAgent>();
+    agent.SetSpeed(5.0f);
+    agent.SetAutoBraking(false);
+    ASSERT_TRUE(agent.SetDestination({15, 0, 0}));
+    const glm::vec3 start = hands.Node().Position();
+    for (int frame = 0; frame < 30; ++frame) {
+        world.StepFrames(1);
+        const glm::vec3 base = hands.Node().Position() + glm::vec3(0, 0.25f, 0);
+        EXPECT_LT(glm::distance(Item(0)->View()->Position(), base), 1e-5f) << "frame " << frame;
+    }
+    EXPECT_GT(glm::distance(hands.Node().Position(), start), 1.0f) << "the body walked";
+    holder.SetEnabled(false);
+    const glm::vec3 left = Item(0)->View()->Position();
+    world.StepSeconds(0.1);
+    EXPECT_EQ(Item(0)->View()->Position(), left) << "a disabled holder moves nothing";
 }
 
 TEST_F(TowerTest, HigherItemsLagBehindWhileTheHandsMoveAndCatchUpWhenTheyRest) {
