@@ -79,6 +79,17 @@ TEST(PlaygroundFile, HasNoFaults) {
     EXPECT_TRUE(faults.empty()) << Engine::JoinErrors(faults);
 }
 
+TEST_F(PlaygroundSceneTest, ThePlayerWalksAtItsAgentsSpeedWithTheJoystickHeld) {
+    const auto& agent = At<Engine::NavAgent>("/Player");
+    EXPECT_FALSE(agent.AutoBraking()) << "braking for a point just ahead would hold it below speed";
+    TestSupport::Push(At<Engine::Joystick>("/Joystick"), 0, 1);
+    world.StepSeconds(0.5);
+    const glm::vec3 from = scene.Find("/Player")->Node().Position();
+    world.StepSeconds(0.5);
+    const float walked = glm::distance(scene.Find("/Player")->Node().Position(), from);
+    EXPECT_NEAR(walked / 0.5f, agent.Speed(), 0.02f * agent.Speed());
+}
+
 TEST_F(PlaygroundSceneTest, AScriptedWalkTakesPaperFromThePrinterToTheShelf) {
     WalkTo("/PickupZone");
     WaitUntil([&] { return Hands().Count() == Hands().Capacity(); }, 15.0, "a full load of paper");
