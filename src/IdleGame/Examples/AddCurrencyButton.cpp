@@ -12,7 +12,9 @@ void AddCurrencyButton::Awake() {
 void AddCurrencyButton::OnEnable() {
     if (auto* button = _button.Get())
         _clicked = button->Clicked.Subscribe([this] {
-            if (auto* holder = _currencyHolder.Get()) holder->Add(_addValue);
+            // The holder refuses an amount below 1; a scene's 0 or less makes the button do nothing.
+            if (auto* holder = _currencyHolder.Get(); holder != nullptr && _addValue > 0)
+                holder->Add(_addValue);
         });
 }
 

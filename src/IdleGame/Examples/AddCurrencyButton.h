@@ -9,7 +9,7 @@
 namespace Brenvik::IdleGame::Examples {
 
 /// While enabled, each click of `_button` (the button of its own object unless set) adds `_addValue`
-/// to the holder.
+/// to the holder; a `_addValue` below 1 adds nothing.
 class AddCurrencyButton : public Engine::Component {
 public:
     static constexpr const char* TypeName = "AddCurrencyButton";

@@ -40,4 +40,17 @@ TEST(CurrencyExamplesTest, TheButtonAddsItsValueWhileEnabledAndTheLabelShowsTheB
     EXPECT_EQ(text.Text(), "$" + std::to_string(start + 10)) << "a disabled label stays";
 }
 
+TEST(CurrencyExamplesTest, AButtonSetToAddNothingLeavesTheBalanceAlone) {
+    Engine::TestWorld world;
+    auto& holder = world.Make<SoftCurrencyHolder>("Player");
+    auto& button = world.Make<Engine::Button>("AddMoney");
+    auto& adder = *button.Object().AddComponent<Examples::AddCurrencyButton>();
+    SetSetting(adder, "_currencyHolder", &holder);
+    SetSetting(adder, "_addValue", 0);
+    world.Start();
+
+    EXPECT_NO_THROW(button.Click());
+    EXPECT_EQ(holder.Value(), 0);
+}
+
 }  // namespace
