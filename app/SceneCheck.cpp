@@ -4,8 +4,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "Engine/SceneFile/SceneLoader.h"
-#include "GameComponents.h"
+#include "GameScenes.h"
 
 int main(int argc, char** argv) {
     if (argc < 2 || std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h") {
@@ -13,21 +12,5 @@ int main(int argc, char** argv) {
                                               "Checks scene files and prints every fault found.\n";
         return argc < 2 ? 2 : 0;
     }
-    Engine::ComponentRegistry components;
-    RegisterAllComponents(components);
-    Engine::AssetRegistry assets;
-    RegisterAllAssets(assets);
-    const Engine::SceneLoader loader(std::move(components), std::move(assets));
-    bool allSound = true;
-    for (int i = 1; i < argc; ++i) {
-        auto faults = loader.Check(argv[i]);
-        if (faults.empty()) {
-            std::cout << argv[i] << ": sound\n";
-            continue;
-        }
-        allSound = false;
-        std::cerr << Engine::JoinErrors(faults) << "\n";
-        std::cout << argv[i] << ": " << faults.size() << (faults.size() == 1 ? " fault\n" : " faults\n");
-    }
-    return allSound ? 0 : 1;
+    return Gaolkeeper::CheckSceneFiles({argv + 1, argv + argc}, std::cout, std::cerr);
 }

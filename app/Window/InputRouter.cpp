@@ -88,6 +88,31 @@ void InputRouter::Key(const SDL_KeyboardEvent& key) {
         input.PressKey(*mapped);
     else
         input.ReleaseKey(*mapped);
+    SteerJoystickByKeys();
+}
+
+void InputRouter::SteerJoystickByKeys() {
+    // The player walks by the on-screen joystick alone, so on a desktop the keys hold it as a
+    // thumb would: pressed at the lower middle of the screen, pushed fully the keys' way.
+    glm::vec2 axes = _world.Service<Engine::Input>().Axes();
+    Engine::Joystick* held = _keyJoystick.Get();
+    if (axes == glm::vec2(0.0f)) {
+        if (held) held->PointerUp();
+        _keyJoystick.Reset();
+        return;
+    }
+    if (!held) {
+        const glm::vec2 thumb = TouchToPixels(0.5f, 0.75f);
+        for (auto* joystick : _world.ActiveScene().FindComponents<Engine::Joystick>())
+            if (!joystick->Dragged() && joystick->PointerDown(thumb)) {
+                held = joystick;
+                break;
+            }
+        if (!held) return;  // a finger holds the joystick: the finger wins
+        _keyJoystick = held;
+    }
+    glm::vec2 push = glm::normalize(axes);
+    held->Drag(held->Origin() + glm::vec2(push.x, -push.y) * held->Radius());  // screen y points down
 }
 
 void InputRouter::PointerDown(std::int64_t pointer, glm::vec2 pixel) {
@@ -124,6 +149,8 @@ void InputRouter::PointerUp(std::int64_t pointer, glm::vec2 pixel) {
 
 void InputRouter::ReleaseAll() {
     _world.Service<Engine::Input>().ReleaseAll();
+    if (auto* joystick = _keyJoystick.Get()) joystick->PointerUp();
+    _keyJoystick.Reset();
     for (auto& [pointer, press] : _presses)
         if (auto* joystick = press.joystick.Get()) joystick->PointerUp();
     _presses.clear();

@@ -1,6 +1,6 @@
 #pragma once
 // Hands the window's events to the game: keys to Engine::Input (whose "Horizontal"/"Vertical" axes
-// follow WASD and the arrows), and each pointer (the mouse or a finger) to the button under it or,
+// follow WASD and the arrows; while no finger holds the joystick, the keys push it), and each pointer (the mouse or a finger) to the button under it or,
 // pressed anywhere else, to the on-screen joystick. Positions are in the renderer's output pixels,
 // the space the frame is drawn in.
 #include <cstdint>
@@ -45,6 +45,7 @@ private:
     glm::vec2 WindowToPixels(float x, float y) const;
     glm::vec2 TouchToPixels(float x, float y) const;
     void Key(const SDL_KeyboardEvent& key);
+    void SteerJoystickByKeys();
     /// Lets go of every key and pointer (the window lost focus).
     void ReleaseAll();
 
@@ -52,6 +53,7 @@ private:
     const FrameRenderer& _frame;
     SDL_Window* _window;
     std::map<std::int64_t, Press> _presses;
+    Engine::Ref<Engine::Joystick> _keyJoystick;  // the joystick the keys hold, if any
 };
 
 }  // namespace Gaolkeeper

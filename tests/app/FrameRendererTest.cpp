@@ -1,6 +1,7 @@
 // Drawing a small scene built in code with the software renderer, as --screenshot does: shapes in
 // their colours at the places the view puts them, the interface on top, and taps reaching buttons
 // and the joystick.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -217,6 +218,34 @@ TEST_F(FrameRendererTest, TapsReachTheButtonUnderThemAndDragsTheJoystickElsewher
     EXPECT_FLOAT_EQ(joystick->Horizontal(), 0.0f);
     Draw();
     EXPECT_EQ(Pixel({180, 400}).r, before) << "and hides on release";
+}
+
+TEST_F(FrameRendererTest, KeysPushTheJoystickWhileNoFingerHoldsIt) {
+    Gaolkeeper::InputRouter input(w.GetWorld(), *frame, nullptr);
+    auto key = [&](Uint32 type, SDL_Scancode code) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.type = type;
+        e.key.keysym.scancode = code;
+        input.Handle(e);
+    };
+    key(SDL_KEYDOWN, SDL_SCANCODE_D);
+    EXPECT_TRUE(joystick->Dragged());
+    EXPECT_FLOAT_EQ(joystick->Horizontal(), 1.0f);
+    key(SDL_KEYDOWN, SDL_SCANCODE_W);
+    EXPECT_NEAR(joystick->Vertical(), std::sqrt(0.5f), 1e-4f) << "up and right at once: diagonal";
+    key(SDL_KEYUP, SDL_SCANCODE_D);
+    key(SDL_KEYUP, SDL_SCANCODE_W);
+    EXPECT_FALSE(joystick->Dragged());
+    EXPECT_FLOAT_EQ(joystick->Horizontal(), 0.0f);
+
+    input.PointerDown(2, {180, 400});
+    input.PointerMove(2, {180 - joystick->Radius(), 400});
+    key(SDL_KEYDOWN, SDL_SCANCODE_D);
+    EXPECT_FLOAT_EQ(joystick->Horizontal(), -1.0f) << "a finger on the joystick wins over the keys";
+    key(SDL_KEYUP, SDL_SCANCODE_D);
+    EXPECT_TRUE(joystick->Dragged());
+    input.PointerUp(2, {180 - joystick->Radius(), 400});
 }
 
 TEST_F(FrameRendererTest, WorldCanvasesStandInTheSceneAndGroupsFadeTheirElements) {
