@@ -146,8 +146,7 @@ TEST_F(ScreenshotUnderXvfb, TheWindowRunsAtTheDisplayRateUntilClosed) {
 
 TEST_F(ScreenshotUnderXvfb, Playground) {
     if (!std::filesystem::exists(Playground)) GTEST_SKIP() << Playground << " does not exist yet";
-    // Wider than a phone: the Playground's zones stand at its sides.
-    CheckScreenshot(Playground, Env(), true, {720, 540});
+    CheckScreenshot(Playground, Env(), true, {450, 800});
 }
 
 }  // namespace
