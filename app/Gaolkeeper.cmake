@@ -17,6 +17,7 @@ add_library(gk_app STATIC
   ${GK_APP_DIR}/PngWriter.cpp
   ${GK_APP_DIR}/GameSession.cpp
   ${GK_APP_DIR}/HeadlessRunner.cpp
+  ${GK_APP_DIR}/DemoPilot.cpp
 
   ${GK_APP_FRONT_END})
 target_include_directories(gk_app PUBLIC ${GK_APP_DIR})

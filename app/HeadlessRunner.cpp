@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <ostream>
 
 #include <fmt/format.h>
 
+#include "DemoPilot.h"
 #include "Engine/MemoryPreferenceStore.h"
 #include "FrameStats.h"
 
@@ -47,10 +49,18 @@ HeadlessReport HeadlessRunner::Run(std::ostream& out) {
                        _options.fps);
     auto before = Snapshot(_session.Prefs());
 
+    std::optional<DemoPilot> pilot;
+    if (_options.demo) {
+        pilot.emplace(world, glm::vec2(_options.width, _options.height), out);
+        if (!pilot->Missing().empty())
+            out << "demo: nothing to walk to: the scene has " << pilot->Missing() << "\n";
+    }
+
     FrameStats frames;
     double start = world.GetTime().Elapsed();
     auto wallStart = FrameStats::Clock::now();
     while (!_session.HasReached(start + _options.seconds)) {
+        if (pilot) pilot->BeforeFrame();
         ScopedTimer timer(frames);
         runner.StepFrames(1);
     }

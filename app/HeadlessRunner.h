@@ -1,6 +1,7 @@
 #pragma once
 // Runs a game without a window: a number of game seconds at the fixed frame time, as fast as the
-// machine allows, then a short summary of what happened. Never touches SDL.
+// machine allows, then a short summary of what happened. Never touches SDL. With --demo a pilot
+// walks the player from zone to zone on the way and prints what happens.
 #include <cstdint>
 #include <iosfwd>
 

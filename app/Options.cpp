@@ -30,6 +30,9 @@ void Describe(CLI::App& app, Options& o, std::string& size, bool& headless) {
     auto* seconds = app.add_option("--seconds", o.seconds, "game seconds a headless run lasts")
                         ->check(CLI::PositiveNumber)
                         ->capture_default_str();
+    auto* demo = app.add_flag("--demo", o.demo,
+                              "in a headless run, walk the player to every zone in turn with the joystick "
+                              "and print what happens");
     auto* shot = app.add_option("--screenshot", o.screenshot,
                                 "write the frame at --at seconds to this PNG file and exit");
     auto* at = app.add_option("--at", o.at, "game time of the screenshot, in seconds")
@@ -56,6 +59,7 @@ void Describe(CLI::App& app, Options& o, std::string& size, bool& headless) {
     app.add_flag("--stats", o.stats, "print frame timings at exit");
 
     seconds->needs(headlessFlag);
+    demo->needs(headlessFlag);
     at->needs(shot);
     headlessFlag->excludes(shot);
     check->excludes(headlessFlag)->excludes(shot);

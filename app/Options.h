@@ -32,6 +32,8 @@ struct Options {
     int width = DefaultWidth;
     int height = DefaultHeight;
     double seconds = 30.0;
+    /// A headless run in which a thumb walks the player from zone to zone, printing what happens.
+    bool demo = false;
     std::filesystem::path screenshot;
     double at = 1.0;
     std::vector<std::filesystem::path> checkFiles;

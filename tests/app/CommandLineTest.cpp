@@ -10,8 +10,9 @@ using GaolkeeperTest::RunApp;
 TEST(CommandLine, HelpAndVersionExitCleanly) {
     auto help = RunApp({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* flag : {"--headless", "--seconds", "--screenshot", "--at", "--scene", "--prefs",
-                             "--fresh", "--seed", "--fps", "--check-scene", "--stats", "--size", "--version"})
+    for (const char* flag :
+         {"--headless", "--demo", "--seconds", "--screenshot", "--at", "--scene", "--prefs", "--fresh",
+          "--seed", "--fps", "--check-scene", "--stats", "--size", "--version"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
 
     auto version = RunApp({"--version"});
@@ -26,6 +27,7 @@ TEST(CommandLine, BadFlagOrValueIsOneLineAndExitCodeTwo) {
         {"--fps", "fast"},
         {"--headless", "--seconds", "-1"},
         {"--seconds", "5"},  // only a headless run has a length
+        {"--demo"},          // nor a demo
         {"--at", "2"},       // only a screenshot has a moment
         {"--headless", "--screenshot", "out.png"},
         {"--fresh", "--prefs", "prefs.json"},

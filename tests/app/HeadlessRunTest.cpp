@@ -56,4 +56,13 @@ TEST(HeadlessRun, PlaygroundRunsThirtySeconds) {
     EXPECT_NE(r.out.find("1800 frames"), std::string::npos) << r.out;
 }
 
+TEST(HeadlessRun, PlaygroundDemoCarriesPaperFromThePickupPointToTheShelf) {
+    if (!std::filesystem::exists(Playground)) GTEST_SKIP() << Playground << " does not exist yet";
+    auto r = RunApp({"--headless", "--demo", "--seconds", "40", "--fresh", "--scene", Playground});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("player takes an item at /PickupZone (carries 5/5)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("/ShelfZone takes an item (/ShelfRack holds 5/6)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("simulated 40.00 s"), std::string::npos) << r.out;
+}
+
 }  // namespace
