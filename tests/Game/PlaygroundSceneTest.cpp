@@ -90,6 +90,26 @@ TEST_F(PlaygroundSceneTest, ThePlayerWalksAtItsAgentsSpeedWithTheJoystickHeld) {
     EXPECT_NEAR(walked / 0.5f, agent.Speed(), 0.02f * agent.Speed());
 }
 
+TEST_F(PlaygroundSceneTest, TheJoystickWalksThePlayerTheWayItIsPushedOnTheScreen) {
+    // The player's movement turns the joystick by 45 degrees, so the camera looks along that
+    // diagonal: a push up the screen walks away from the camera, a push right walks to its right.
+    const Engine::SceneNode& camera = scene.Find("/Main Camera")->Node();
+    const glm::vec3 away = glm::normalize(glm::vec3(camera.Forward().x, 0, camera.Forward().z));
+    const glm::vec3 right = glm::normalize(glm::vec3(camera.Right().x, 0, camera.Right().z));
+    struct Case {
+        float h, v;
+        glm::vec3 expected;
+    };
+    for (const Case& c : {Case{0, 1, away}, Case{1, 0, right}, Case{0, -1, -away}, Case{-1, 0, -right}}) {
+        TestSupport::Push(At<Engine::Joystick>("/Joystick"), c.h, c.v);
+        world.StepSeconds(0.2);  // turned and up to speed
+        const glm::vec3 from = scene.Find("/Player")->Node().Position();
+        world.StepSeconds(0.3);
+        const glm::vec3 walked = scene.Find("/Player")->Node().Position() - from;
+        EXPECT_GT(glm::dot(glm::normalize(walked), c.expected), 0.99f) << "push " << c.h << ", " << c.v;
+    }
+}
+
 TEST_F(PlaygroundSceneTest, AScriptedWalkTakesPaperFromThePrinterToTheShelf) {
     WalkTo("/PickupZone");
     WaitUntil([&] { return Hands().Count() == Hands().Capacity(); }, 15.0, "a full load of paper");
