@@ -99,7 +99,20 @@ INSTANTIATE_TEST_SUITE_P(
                                       s.AddFloor({}, {4, 4});
                                       settings.tileSize = 300;
                                   },
-                                  "tile size 300 is outside 16..240"}),
+                                  "tile size 300 is outside 16..240"},
+                    // Counted in cells, these overflowed the rasteriser's integers and crashed it.
+                    BrokenSurface{"AgentWiderThanALayer",
+                                  [](NavSurface& s, NavBuildSettings& settings) {
+                                      s.AddFloor({}, {4, 4});
+                                      settings.agentRadius = 1.8e19f;
+                                  },
+                                  "agent radius 1.8e+19 is more than 255 cells of 0.15"},
+                    BrokenSurface{"AgentTallerThanALayer",
+                                  [](NavSurface& s, NavBuildSettings& settings) {
+                                      s.AddFloor({}, {4, 4});
+                                      settings.cellHeight = 0.001f;
+                                  },
+                                  "agent height 2 or climb 0.4 is more than 255 cells of 0.001"}),
     [](const testing::TestParamInfo<BrokenSurface>& info) { return info.param.name; });
 
 TEST(NavMeshTest, PointsMapOntoTheFloorTheyAreOver) {

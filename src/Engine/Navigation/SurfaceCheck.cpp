@@ -11,6 +11,8 @@
 namespace Engine::Navigation {
 namespace {
 
+constexpr float MaxAgentCells = 255;
+
 bool Finite(glm::vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
@@ -60,6 +62,14 @@ void CheckSettings(const NavBuildSettings& s) {
         Fail(what, "agent radius must not be negative");
     if (!(s.agentHeight > 0) || !std::isfinite(s.agentHeight)) Fail(what, "agent height must be positive");
     if (!(s.agentClimb >= 0) || !std::isfinite(s.agentClimb)) Fail(what, "agent climb must not be negative");
+    // The agent is measured in cells, and a tile layer keeps cell counts and heights in a byte: a
+    // larger agent would overflow the counts the rasteriser derives from it.
+    if (s.agentRadius / s.cellSize > MaxAgentCells)
+        Fail(what, fmt::format("agent radius {} is more than {} cells of {}", s.agentRadius, MaxAgentCells,
+                               s.cellSize));
+    if (s.agentHeight / s.cellHeight > MaxAgentCells || s.agentClimb / s.cellHeight > MaxAgentCells)
+        Fail(what, fmt::format("agent height {} or climb {} is more than {} cells of {}", s.agentHeight,
+                               s.agentClimb, MaxAgentCells, s.cellHeight));
     // A tile layer stores its width in a byte.
     if (s.tileSize < 16 || s.tileSize > 240)
         Fail(what, fmt::format("tile size {} is outside 16..240", s.tileSize));
