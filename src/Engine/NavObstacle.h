@@ -28,7 +28,8 @@ public:
     /// The world box the mesh is closed under: the upright box around the node's box, placed by
     /// the node's position, rotation and scale.
     NavBox Footprint() const;
-    /// True while the mesh is closed under the obstacle (enabled, and the scene has a mesh).
+    /// True while the mesh is closed under the obstacle (enabled, the scene has a mesh, and the
+    /// footprint has a positive, finite size; a box squeezed to nothing closes nothing).
     bool IsCarving() const { return _meshId.has_value(); }
 
     void Reflect(Reflector& r) override;

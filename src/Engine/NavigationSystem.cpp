@@ -1,5 +1,6 @@
 #include "Engine/NavigationSystem.h"
 
+#include <cmath>
 #include <optional>
 
 #include <glm/geometric.hpp>
@@ -20,6 +21,16 @@ constexpr float CarveTolerance = 1e-3f;
 bool SameBox(const NavBox& a, const NavBox& b) {
     return glm::distance(a.centre, b.centre) <= CarveTolerance &&
            glm::distance(a.size, b.size) <= CarveTolerance;
+}
+
+// A box squeezed to nothing (a size or scale of 0, or a half size lost to the precision of a far-off
+// position) or not a finite number closes no ground: it is left out of the mesh, not an error, since
+// it comes from scene settings and node moves. It is carved as soon as it has a size again.
+bool Carvable(const NavBox& box) {
+    const auto finite = [](glm::vec3 v) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    };
+    return finite(box.centre) && finite(box.size) && box.size.x > 0 && box.size.y > 0 && box.size.z > 0;
 }
 
 }  // namespace
@@ -100,14 +111,21 @@ void NavigationSystem::Place(NavAgent& agent) {
 
 void NavigationSystem::Carve(NavObstacle& obstacle) {
     obstacle._carved = obstacle.Footprint();
-    obstacle._meshId = _mesh->AddObstacle(obstacle._carved);
+    if (Carvable(obstacle._carved)) obstacle._meshId = _mesh->AddObstacle(obstacle._carved);
 }
 
 void NavigationSystem::FollowObstacles() {
     for (NavObstacle* obstacle : _obstacles) {
         const NavBox footprint = obstacle->Footprint();
         if (SameBox(footprint, obstacle->_carved)) continue;
-        _mesh->MoveObstacle(*obstacle->_meshId, footprint);
+        if (!Carvable(footprint)) {
+            if (obstacle->_meshId) _mesh->RemoveObstacle(*obstacle->_meshId);
+            obstacle->_meshId.reset();
+        } else if (obstacle->_meshId) {
+            _mesh->MoveObstacle(*obstacle->_meshId, footprint);
+        } else {
+            obstacle->_meshId = _mesh->AddObstacle(footprint);
+        }
         obstacle->_carved = footprint;
     }
 }

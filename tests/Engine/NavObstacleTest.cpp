@@ -82,4 +82,39 @@ TEST(NavObstacleTest, EnabledObstacleClosesADoorwayUntilDisabledOrMovedAside) {
     EXPECT_TRUE(world.StepUntil([&] { return reached(5); }, 6));
 }
 
+struct FlatBox {
+    const char* name;
+    glm::vec3 size;
+    glm::vec3 position;
+};
+
+class NavObstacleFlatBoxTest : public testing::TestWithParam<FlatBox> {};
+
+// From a scene file these raised out of the load and of the physics step.
+TEST_P(NavObstacleFlatBoxTest, ClosesNothingUntilItHasASize) {
+    TestWorld world;
+    world.GetScene().System<NavigationSystem>().Build(OpenDoorway());
+    auto& door = world.CreateObject("Door");
+    door.Node().SetPosition(GetParam().position);
+    auto* obstacle = door.AddComponent<NavObstacle>();
+    obstacle->SetSize(GetParam().size);
+    ASSERT_NO_THROW(world.Start());
+    EXPECT_FALSE(obstacle->IsCarving());
+
+    door.Node().SetPosition({0, 1, 0});
+    obstacle->SetSize({0.2f, 2, 1});
+    ASSERT_NO_THROW(world.StepFrames(2));
+    EXPECT_TRUE(obstacle->IsCarving());
+    obstacle->SetSize(GetParam().size);
+    door.Node().SetPosition(GetParam().position);
+    ASSERT_NO_THROW(world.StepFrames(2));
+    EXPECT_FALSE(obstacle->IsCarving());
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, NavObstacleFlatBoxTest,
+                         testing::Values(FlatBox{"ZeroWide", {0, 2, 1}, {0, 1, 0}},
+                                         FlatBox{"Infinite", {INFINITY, 2, 1}, {0, 1, 0}},
+                                         FlatBox{"LostToAFarPosition", {4, 2, 0.5f}, {8, 1, -9.2e18f}}),
+                         [](const testing::TestParamInfo<FlatBox>& info) { return info.param.name; });
+
 }  // namespace
