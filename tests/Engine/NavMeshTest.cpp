@@ -70,6 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
                                       s.AddFloor({NAN, 0, 0}, {4, 4});
                                   },
                                   "floor piece 0: has a corner that is not a finite number"},
+                    BrokenSurface{"FloorNearTheLargestFloat",
+                                  [](NavSurface& s, NavBuildSettings&) {
+                                      s.AddFloor({3e38f, 0, 0}, {4, 4});
+                                  },
+                                  "floor piece 0: lies beyond"},
+                    BrokenSurface{"WallFarAway",
+                                  [](NavSurface& s, NavBuildSettings&) {
+                                      s.AddFloor({}, {4, 4});
+                                      s.AddWall({{0, 1, 0}, {1, 2e6f, 1}});
+                                  },
+                                  "wall 0: lies beyond"},
                     BrokenSurface{"WallWithoutSize",
                                   [](NavSurface& s, NavBuildSettings&) {
                                       s.AddFloor({}, {4, 4});

@@ -12,6 +12,11 @@ namespace Engine::Navigation {
 namespace {
 
 constexpr float MaxAgentCells = 255;
+// Far beyond any map, and well inside what the builder's integer cell and tile counts can hold.
+constexpr float MaxCoordinate = 1e6f;
+
+bool InBounds(float v) { return std::abs(v) <= MaxCoordinate; }
+bool InBounds(glm::vec3 v) { return InBounds(v.x) && InBounds(v.y) && InBounds(v.z); }
 
 bool Finite(glm::vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -23,6 +28,8 @@ void Fail(const std::string& what, const std::string& why) {
 
 void CheckBox(const NavBox& box, const std::string& what) {
     if (!Finite(box.centre) || !Finite(box.size)) Fail(what, "has a coordinate that is not a finite number");
+    if (!InBounds(box.centre) || !InBounds(box.size))
+        Fail(what, fmt::format("lies beyond {} units from the origin", MaxCoordinate));
     if (!(box.size.x > 0 && box.size.y > 0 && box.size.z > 0)) Fail(what, "size must be positive");
 }
 
@@ -38,6 +45,9 @@ void CheckFloor(const NavFloorPiece& floor, std::size_t index) {
     for (const glm::vec2 c : p)
         if (!std::isfinite(c.x) || !std::isfinite(c.y))
             Fail(what, "has a corner that is not a finite number");
+    for (const glm::vec2 c : p)
+        if (!InBounds(c.x) || !InBounds(c.y) || !InBounds(floor.height))
+            Fail(what, fmt::format("lies beyond {} units from the origin", MaxCoordinate));
     if (floor.area < 0 || floor.area >= NavAreaCount)
         Fail(what, fmt::format("area {} is outside 0..{}", floor.area, NavAreaCount - 1));
     bool left = false, right = false;
