@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <DetourNavMesh.h>
 #include <fmt/format.h>
@@ -24,9 +25,9 @@ constexpr int LayersPerTile = 4;
 constexpr int QueryNodes = 8192;
 constexpr float SearchRadius = 2.0f;
 
-int TileBits(int tiles) {
+int TileBits(std::int64_t tiles) {
     int bits = 0;
-    while ((1 << bits) < tiles * LayersPerTile) ++bits;
+    while ((std::int64_t{1} << bits) < tiles * LayersPerTile) ++bits;
     return bits;
 }
 
@@ -85,7 +86,7 @@ NavMesh::NavMesh(const NavSurface& surface, const NavBuildSettings& settings)
     MeshData& d = *_data;
     d.settings = settings;
     d.grid = Navigation::TileGrid::Of(surface, settings);
-    const int tileBits = TileBits(d.grid.tilesX * d.grid.tilesZ);
+    const int tileBits = TileBits(std::int64_t{d.grid.tilesX} * d.grid.tilesZ);
     if (tileBits > MaxTileBits)
         throw NavBuildError(
             fmt::format("the navigation surface spans {} x {} tiles of {} units; at most {} tiles fit (use "

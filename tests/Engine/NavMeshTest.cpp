@@ -81,6 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
                                       s.AddWall({{0, 1, 0}, {1, 2e6f, 1}});
                                   },
                                   "wall 0: lies beyond"},
+                    BrokenSurface{"CellsTooFineForTheFloor",
+                                  [](NavSurface& s, NavBuildSettings& b) {
+                                      s.AddFloor({}, {2e5f, 2e5f});
+                                      b.cellSize = 1e-20f;
+                                      b.agentRadius = 0;
+                                  },
+                                  "tiles"},
                     BrokenSurface{"WallWithoutSize",
                                   [](NavSurface& s, NavBuildSettings&) {
                                       s.AddFloor({}, {4, 4});

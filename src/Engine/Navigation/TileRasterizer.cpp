@@ -53,8 +53,13 @@ TileGrid TileGrid::Of(const NavSurface& surface, const NavBuildSettings& setting
     TileGrid grid;
     grid.tileWorld = static_cast<float>(settings.tileSize) * settings.cellSize;
     grid.origin = {lo.x, low - CellsBelowFloor * settings.cellHeight, lo.y};
-    grid.tilesX = std::max(1, static_cast<int>(std::ceil((hi.x - lo.x) / grid.tileWorld)));
-    grid.tilesZ = std::max(1, static_cast<int>(std::ceil((hi.y - lo.y) / grid.tileWorld)));
+    // Clamped so that the count, and the product of both, stay integers: a count this large is
+    // refused by the mesh builder with a message instead of overflowing.
+    const auto tiles = [&](float extent) {
+        return static_cast<int>(std::clamp(std::ceil(static_cast<double>(extent) / grid.tileWorld), 1.0, 32768.0));
+    };
+    grid.tilesX = tiles(hi.x - lo.x);
+    grid.tilesZ = tiles(hi.y - lo.y);
     grid.top = high + 2 * settings.agentHeight + 1;
     return grid;
 }
