@@ -145,8 +145,8 @@ NavPath NavMesh::FindPath(glm::vec3 from, glm::vec3 to, int areaMask) const {
 }
 
 int NavMesh::AddObstacle(const NavBox& footprint, bool enabled) {
-    if (!(footprint.size.x > 0 && footprint.size.y > 0 && footprint.size.z > 0))
-        throw ArgumentOutOfRangeError("footprint", "an obstacle footprint needs a positive size");
+    if (!Navigation::IsCarvable(footprint))
+        throw ArgumentOutOfRangeError("footprint", "an obstacle footprint needs a finite, positive size near the map");
     const int id = _data->obstacles.empty() ? 1 : _data->obstacles.rbegin()->first + 1;
     MeshData::Obstacle& obstacle = _data->obstacles[id];
     obstacle.footprint = footprint;
@@ -163,8 +163,8 @@ void NavMesh::SetObstacleEnabled(int id, bool enabled) {
 }
 
 void NavMesh::MoveObstacle(int id, const NavBox& footprint) {
-    if (!(footprint.size.x > 0 && footprint.size.y > 0 && footprint.size.z > 0))
-        throw ArgumentOutOfRangeError("footprint", "an obstacle footprint needs a positive size");
+    if (!Navigation::IsCarvable(footprint))
+        throw ArgumentOutOfRangeError("footprint", "an obstacle footprint needs a finite, positive size near the map");
     MeshData::Obstacle& obstacle = _data->Find(id);
     if (obstacle.enabled) _data->Uncarve(obstacle);
     obstacle.footprint = footprint;

@@ -8,6 +8,7 @@
 #include "Engine/NavAgent.h"
 #include "Engine/NavObstacle.h"
 #include "Engine/PhysicsWorld.h"
+#include "Engine/Navigation/SurfaceCheck.h"
 
 namespace Engine {
 namespace {
@@ -23,17 +24,12 @@ bool SameBox(const NavBox& a, const NavBox& b) {
            glm::distance(a.size, b.size) <= CarveTolerance;
 }
 
-// A box squeezed to nothing (a size or scale of 0, or a half size lost to the precision of a far-off
-// position) or not a finite number closes no ground: it is left out of the mesh, not an error, since
-// it comes from scene settings and node moves. It is carved as soon as it has a size again.
-bool Carvable(const NavBox& box) {
-    const auto finite = [](glm::vec3 v) {
-        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-    };
-    return finite(box.centre) && finite(box.size) && box.size.x > 0 && box.size.y > 0 && box.size.z > 0;
-}
-
 }  // namespace
+
+// A box squeezed to nothing (a size or scale of 0, or a half size lost to the precision of a far-off
+// position), far beyond any map, or not a finite number closes no ground: it is left out of the
+// mesh, not an error, since it comes from scene settings and node moves. It is carved as soon as
+// it is a real box again.
 
 template <typename T>
 void NavigationSystem::RemoveFrom(std::vector<T*>& list, T& item) {
@@ -111,14 +107,14 @@ void NavigationSystem::Place(NavAgent& agent) {
 
 void NavigationSystem::Carve(NavObstacle& obstacle) {
     obstacle._carved = obstacle.Footprint();
-    if (Carvable(obstacle._carved)) obstacle._meshId = _mesh->AddObstacle(obstacle._carved);
+    if (Navigation::IsCarvable(obstacle._carved)) obstacle._meshId = _mesh->AddObstacle(obstacle._carved);
 }
 
 void NavigationSystem::FollowObstacles() {
     for (NavObstacle* obstacle : _obstacles) {
         const NavBox footprint = obstacle->Footprint();
         if (SameBox(footprint, obstacle->_carved)) continue;
-        if (!Carvable(footprint)) {
+        if (!Navigation::IsCarvable(footprint)) {
             if (obstacle->_meshId) _mesh->RemoveObstacle(*obstacle->_meshId);
             obstacle->_meshId.reset();
         } else if (obstacle->_meshId) {

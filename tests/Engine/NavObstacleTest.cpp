@@ -114,7 +114,8 @@ TEST_P(NavObstacleFlatBoxTest, ClosesNothingUntilItHasASize) {
 INSTANTIATE_TEST_SUITE_P(Boxes, NavObstacleFlatBoxTest,
                          testing::Values(FlatBox{"ZeroWide", {0, 2, 1}, {0, 1, 0}},
                                          FlatBox{"Infinite", {INFINITY, 2, 1}, {0, 1, 0}},
-                                         FlatBox{"LostToAFarPosition", {4, 2, 0.5f}, {8, 1, -9.2e18f}}),
+                                         FlatBox{"LostToAFarPosition", {4, 2, 0.5f}, {8, 1, -9.2e18f}},
+                                         FlatBox{"FarBeyondTheMap", {64, 2, 64}, {3e7f, 1, 0}}),
                          [](const testing::TestParamInfo<FlatBox>& info) { return info.param.name; });
 
 }  // namespace

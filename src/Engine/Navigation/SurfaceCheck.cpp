@@ -64,6 +64,11 @@ void CheckFloor(const NavFloorPiece& floor, std::size_t index) {
 
 }  // namespace
 
+bool IsCarvable(const NavBox& box) {
+    return Finite(box.centre) && Finite(box.size) && InBounds(box.centre) && InBounds(box.size) && box.size.x > 0 &&
+           box.size.y > 0 && box.size.z > 0;
+}
+
 void CheckSettings(const NavBuildSettings& s) {
     const std::string what = "navigation build settings";
     if (!(s.cellSize > 0) || !std::isfinite(s.cellSize)) Fail(what, "cell size must be positive");

@@ -7,6 +7,8 @@
 namespace Engine::Navigation {
 
 void CheckSettings(const NavBuildSettings& settings);
+/// A box the mesh can carve: finite, of positive size, and within the bounds of any map.
+bool IsCarvable(const NavBox& box);
 void CheckSurface(const NavSurface& surface);
 
 }  // namespace Engine::Navigation
