@@ -1,6 +1,8 @@
 #include "Options.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include <CLI/CLI.hpp>
 
@@ -21,6 +23,21 @@ std::string ReadSize(const std::string& text, int& width, int& height) {
     return {};
 }
 
+/// A number of seconds (or a count) the user types: its own short message instead of the library's,
+/// which prints the whole range of a double.
+CLI::Validator Number(bool zeroAllowed) {
+    return CLI::Validator(
+        [zeroAllowed](std::string& text) -> std::string {
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            if (text.empty() || *end != '\0' || !std::isfinite(value)) return "'" + text + "' is not a number";
+            if (value < 0 || (!zeroAllowed && value == 0))
+                return zeroAllowed ? "must not be negative" : "must be more than 0";
+            return {};
+        },
+        zeroAllowed ? "NUMBER >= 0" : "NUMBER > 0");
+}
+
 void Describe(CLI::App& app, Options& o, std::string& size, bool& headless) {
     app.description(
         "Gaolkeeper, the prison idle game: a window with an on-screen joystick, or a headless run.");
@@ -28,7 +45,7 @@ void Describe(CLI::App& app, Options& o, std::string& size, bool& headless) {
     auto* headlessFlag = app.add_flag("--headless", headless,
                                       "run without a window at the fixed frame time, as fast as possible");
     auto* seconds = app.add_option("--seconds", o.seconds, "game seconds a headless run lasts")
-                        ->check(CLI::PositiveNumber)
+                        ->check(Number(false))
                         ->capture_default_str();
     auto* demo = app.add_flag("--demo", o.demo,
                               "in a headless run, walk the player to every zone in turn with the joystick "
@@ -36,7 +53,7 @@ void Describe(CLI::App& app, Options& o, std::string& size, bool& headless) {
     auto* shot = app.add_option("--screenshot", o.screenshot,
                                 "write the frame at --at seconds to this PNG file and exit");
     auto* at = app.add_option("--at", o.at, "game time of the screenshot, in seconds")
-                   ->check(CLI::NonNegativeNumber)
+                   ->check(Number(true))
                    ->capture_default_str();
     app.add_option("--scene", o.scene, "scene name (in the scenes folder) or scene file")
         ->capture_default_str();
@@ -47,7 +64,7 @@ void Describe(CLI::App& app, Options& o, std::string& size, bool& headless) {
     auto* fresh =
         app.add_flag("--fresh", o.fresh, "new game in memory: no saved progress is read or written");
     app.add_option("--seed", o.seed, "seed of the random generator")
-        ->check(CLI::NonNegativeNumber)
+        ->check(Number(true))
         ->capture_default_str();
     app.add_option("--fps", o.fps, "fixed frame rate of headless runs and screenshots; a cap in the window")
         ->check(CLI::Range(1, 1000))

@@ -26,6 +26,7 @@ TEST(CommandLine, BadFlagOrValueIsOneLineAndExitCodeTwo) {
         {"--fps", "0"},
         {"--fps", "fast"},
         {"--headless", "--seconds", "-1"},
+        {"--headless", "--seconds", "x"},
         {"--seconds", "5"},  // only a headless run has a length
         {"--demo"},          // nor a demo
         {"--at", "2"},       // only a screenshot has a moment
@@ -44,5 +45,6 @@ TEST(CommandLine, BadFlagOrValueIsOneLineAndExitCodeTwo) {
         EXPECT_TRUE(r.out.empty()) << shown << ": " << r.out;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << shown << ": " << r.err;
         EXPECT_EQ(r.err.rfind("gaolkeeper: ", 0), 0u) << shown << ": " << r.err;
+        EXPECT_LT(r.err.size(), 120u) << shown << ": a short line, not the whole range of a number: " << r.err;
     }
 }
