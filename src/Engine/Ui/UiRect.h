@@ -2,6 +2,8 @@
 // The placement of an interface element inside its parent rectangle (or the screen): an anchor
 // point in the parent (0..1 on each axis, (0.5, 0.5) the centre), the position of the element's
 // centre relative to that anchor, and its size, in canvas units (pixels of the reference screen).
+// The y axis points up: anchor (0, 0) is the parent's bottom-left corner, (1, 1) its top-right, and
+// a positive y position moves the element up.
 #include <glm/vec2.hpp>
 
 #include "Engine/Component.h"
