@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "Engine/SceneFile/SceneLoader.h"
 #include "Engine/SceneNode.h"
@@ -73,6 +75,43 @@ struct PlaygroundSceneTest : ::testing::Test {
         return layers;
     }
 };
+
+// Every node's name, world position and rotation, depth first.
+void Snapshot(const Engine::SceneNode& node, std::vector<std::string>& names, std::vector<float>& values) {
+    names.push_back(node.Object().Path());
+    const glm::vec3 p = node.Position();
+    const glm::quat q = node.Rotation();
+    values.insert(values.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z});
+    for (const Engine::SceneNode* child : node.Children()) Snapshot(*child, names, values);
+}
+
+// A walk to every station, staying a while at each, then the state of the whole scene.
+std::pair<std::vector<std::string>, std::vector<float>> PlayScripted(std::uint64_t seed) {
+    Engine::TestWorld world(seed);
+    Engine::Scene& scene = world.GetScene();
+    const auto result = MakeLoader().LoadFile(scene, PlaygroundFile());
+    EXPECT_TRUE(result.Ok()) << result.Message();
+    auto& joystick = *scene.FindComponent<Engine::Joystick>();
+    for (const char* zone : {"/PickupZone", "/ShelfZone", "/SoapZone", "/TrashZone", "/PickupZone"}) {
+        EXPECT_TRUE(TestSupport::WalkTo(world, joystick, scene.Find("/Player")->Node(),
+                                        scene.Find(zone)->Node().Position()))
+            << zone;
+        world.StepSeconds(2.5);
+    }
+    std::pair<std::vector<std::string>, std::vector<float>> state;
+    for (const Engine::SceneNode* root : scene.RootNodes()) Snapshot(*root, state.first, state.second);
+    return state;
+}
+
+TEST(PlaygroundDeterminism, TheSameSeedAndInputGiveTheSameRunBitForBit) {
+    const auto first = PlayScripted(7);
+    const auto second = PlayScripted(7);
+    ASSERT_EQ(first.first, second.first) << "the same objects, made and destroyed alike";
+    EXPECT_EQ(std::count(first.first.begin(), first.first.end(), std::string("/ShelfRack/Top/Paper")), 5)
+        << "the walk stocked the shelf, so there was something to differ";
+    ASSERT_EQ(first.second.size(), second.second.size());
+    EXPECT_EQ(std::memcmp(first.second.data(), second.second.data(), first.second.size() * sizeof(float)), 0);
+}
 
 TEST(PlaygroundFile, HasNoFaults) {
     const auto faults = MakeLoader().Check(PlaygroundFile());
