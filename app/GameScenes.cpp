@@ -6,16 +6,8 @@
 
 namespace Gaolkeeper {
 
-Engine::SceneLoader MakeGameSceneLoader() {
-    Engine::ComponentRegistry components;
-    RegisterAllComponents(components);
-    Engine::AssetRegistry assets;
-    RegisterAllAssets(assets);
-    return Engine::SceneLoader(std::move(components), std::move(assets));
-}
-
 int CheckSceneFiles(const std::vector<std::filesystem::path>& files, std::ostream& out, std::ostream& err) {
-    const auto loader = MakeGameSceneLoader();
+    const auto loader = ::MakeGameSceneLoader();
     int faulty = 0;
     for (const auto& file : files) {
         auto faults = loader.Check(file);

@@ -3,7 +3,7 @@
 #include "Engine/FilePreferenceStore.h"
 #include "Engine/MemoryPreferenceStore.h"
 #include "Engine/SceneFile/SceneLoader.h"
-#include "GameScenes.h"
+#include "GameComponents.h"
 
 namespace Gaolkeeper {
 namespace {

@@ -14,3 +14,11 @@ void RegisterAllAssets(Engine::AssetRegistry& registry) {
     Engine::RegisterEngineAssets(registry);
     Brenvik::IdleGame::RegisterIdleGameAssets(registry);
 }
+
+Engine::SceneLoader MakeGameSceneLoader() {
+    Engine::ComponentRegistry components;
+    RegisterAllComponents(components);
+    Engine::AssetRegistry assets;
+    RegisterAllAssets(assets);
+    return Engine::SceneLoader(std::move(components), std::move(assets));
+}

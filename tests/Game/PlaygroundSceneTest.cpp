@@ -34,20 +34,12 @@ std::filesystem::path PlaygroundFile() {
     return std::filesystem::path(GK_SCENES_DIR) / "Playground.scene.json";
 }
 
-Engine::SceneLoader MakeLoader() {
-    Engine::ComponentRegistry components;
-    RegisterAllComponents(components);
-    Engine::AssetRegistry assets;
-    RegisterAllAssets(assets);
-    return Engine::SceneLoader(components, assets);
-}
-
 struct PlaygroundSceneTest : ::testing::Test {
     Engine::TestWorld world;
     Engine::Scene& scene = world.GetScene();
 
     void SetUp() override {
-        const auto result = MakeLoader().LoadFile(scene, PlaygroundFile());
+        const auto result = MakeGameSceneLoader().LoadFile(scene, PlaygroundFile());
         ASSERT_TRUE(result.Ok()) << result.Message();
     }
     template <typename T>
@@ -89,7 +81,7 @@ void Snapshot(const Engine::SceneNode& node, std::vector<std::string>& names, st
 std::pair<std::vector<std::string>, std::vector<float>> PlayScripted(std::uint64_t seed) {
     Engine::TestWorld world(seed);
     Engine::Scene& scene = world.GetScene();
-    const auto result = MakeLoader().LoadFile(scene, PlaygroundFile());
+    const auto result = MakeGameSceneLoader().LoadFile(scene, PlaygroundFile());
     EXPECT_TRUE(result.Ok()) << result.Message();
     auto& joystick = *scene.FindComponent<Engine::Joystick>();
     for (const char* zone : {"/PickupZone", "/ShelfZone", "/SoapZone", "/TrashZone", "/PickupZone"}) {
@@ -114,7 +106,7 @@ TEST(PlaygroundDeterminism, TheSameSeedAndInputGiveTheSameRunBitForBit) {
 }
 
 TEST(PlaygroundFile, HasNoFaults) {
-    const auto faults = MakeLoader().Check(PlaygroundFile());
+    const auto faults = MakeGameSceneLoader().Check(PlaygroundFile());
     EXPECT_TRUE(faults.empty()) << Engine::JoinErrors(faults);
 }
 

@@ -26,11 +26,7 @@ TEST(SceneFormatExampleTest, TheDocumentedExampleIsSound) {
     const auto doc = std::filesystem::path(GK_SCENES_DIR).parent_path() / "docs" / "scene-format.md";
     const std::string example = FirstJsonBlock(doc);
     ASSERT_FALSE(example.empty()) << doc;
-    Engine::ComponentRegistry components;
-    RegisterAllComponents(components);
-    Engine::AssetRegistry assets;
-    RegisterAllAssets(assets);
-    auto faults = Engine::SceneLoader(components, assets).CheckText(example, doc.string());
+    auto faults = MakeGameSceneLoader().CheckText(example, doc.string());
     EXPECT_TRUE(faults.empty()) << Engine::JoinErrors(faults);
 }
 

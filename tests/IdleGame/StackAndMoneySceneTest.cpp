@@ -26,13 +26,8 @@ struct StackAndMoneySceneTest : ::testing::Test {
     Engine::Scene& scene = world.GetScene();
 
     void SetUp() override {
-        Engine::ComponentRegistry components;
-        RegisterAllComponents(components);
-        Engine::AssetRegistry assets;
-        RegisterAllAssets(assets);
-        const auto result =
-            Engine::SceneLoader(components, assets)
-                .LoadFile(scene, std::filesystem::path(GK_SCENES_DIR) / "examples/StackAndMoney.scene.json");
+        const auto result = MakeGameSceneLoader().LoadFile(
+            scene, std::filesystem::path(GK_SCENES_DIR) / "examples/StackAndMoney.scene.json");
         ASSERT_TRUE(result.Ok()) << result.Message();
         world.Start();
     }
