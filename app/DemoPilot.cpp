@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
-#include "Engine/SceneNode.h"
+#include "Engine/Core/SceneNode.h"
 #include "Game/Player/PlayerMovement.h"
 #include "IdleGame/IPlayerMovement.h"
 #include "IdleGame/StackPresenterTrigger.h"

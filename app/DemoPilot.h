@@ -9,10 +9,10 @@
 
 #include <glm/vec2.hpp>
 
-#include "Engine/Event.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Input/Joystick.h"
-#include "Engine/Ref.h"
-#include "Engine/World.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/World.h"
 #include "IdleGame/StackInteractableZone.h"
 #include "IdleGame/StackPresenter.h"
 

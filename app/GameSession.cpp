@@ -1,7 +1,7 @@
 #include "GameSession.h"
 
-#include "Engine/FilePreferenceStore.h"
-#include "Engine/MemoryPreferenceStore.h"
+#include "Engine/Storage/FilePreferenceStore.h"
+#include "Engine/Storage/MemoryPreferenceStore.h"
 #include "Engine/SceneFile/SceneLoader.h"
 #include "GameComponents.h"
 

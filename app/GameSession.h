@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "Engine/PreferenceStore.h"
-#include "Engine/Runner.h"
-#include "Engine/World.h"
+#include "Engine/Storage/PreferenceStore.h"
+#include "Engine/Core/Runner.h"
+#include "Engine/Core/World.h"
 #include "Options.h"
 
 namespace Gaolkeeper {

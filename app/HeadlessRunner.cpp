@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "DemoPilot.h"
-#include "Engine/MemoryPreferenceStore.h"
+#include "Engine/Storage/MemoryPreferenceStore.h"
 #include "FrameStats.h"
 
 namespace Gaolkeeper {

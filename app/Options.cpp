@@ -6,7 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "Engine/FilePreferenceStore.h"
+#include "Engine/Storage/FilePreferenceStore.h"
 
 namespace Gaolkeeper {
 namespace {

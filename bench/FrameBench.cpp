@@ -2,7 +2,7 @@
 // have an Update call.
 #include <benchmark/benchmark.h>
 
-#include "Engine/TestWorld.h"
+#include "Engine/Testing/TestWorld.h"
 
 namespace {
 

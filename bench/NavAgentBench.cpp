@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "Engine/NavAgent.h"
-#include "Engine/NavigationSystem.h"
-#include "Engine/PhysicsWorld.h"
-#include "Engine/TestWorld.h"
-#include "Engine/Volume.h"
+#include "Engine/Navigation/NavAgent.h"
+#include "Engine/Navigation/NavigationSystem.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Testing/TestWorld.h"
+#include "Engine/Physics/Volume.h"
 
 namespace {
 

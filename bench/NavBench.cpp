@@ -5,8 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Engine/NavCrowd.h"
-#include "Engine/NavMesh.h"
+#include "Engine/Navigation/NavCrowd.h"
+#include "Engine/Navigation/NavMesh.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Engine/PhysicsWorld.h"
-#include "Engine/RigidBody.h"
-#include "Engine/TestWorld.h"
-#include "Engine/Volume.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Testing/TestWorld.h"
+#include "Engine/Physics/Volume.h"
 
 namespace {
 

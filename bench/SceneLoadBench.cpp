@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/SceneFile/SceneLoader.h"
-#include "Engine/World.h"
+#include "Engine/Core/World.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Engine/TestWorld.h"
+#include "Engine/Testing/TestWorld.h"
 #include "Engine/Tween/TweenSystem.h"
 #include "Engine/Tween/Tweens.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The view a frame of the scene is drawn through: the main camera (placed by the camera brain)
 // seen orthographically, or a default tilted view over the origin when the scene has no camera.
-#include "Engine/Scene.h"
+#include "Engine/Core/Scene.h"
 #include "Window/ViewProjection.h"
 
 namespace Gaolkeeper {

@@ -7,7 +7,7 @@
 
 #include <SDL.h>
 
-#include "Engine/World.h"
+#include "Engine/Core/World.h"
 #include "Window/QuadPainter.h"
 #include "Window/SceneDrawables.h"
 #include "Window/SceneRenderer.h"

@@ -12,8 +12,8 @@
 
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Joystick.h"
-#include "Engine/Ref.h"
-#include "Engine/World.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/World.h"
 #include "Window/FrameRenderer.h"
 
 namespace Gaolkeeper {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Input/Joystick.h"
-#include "Engine/Scene.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Visual/MeshRenderer.h"
 #include "Engine/Visual/TextLabel.h"

@@ -6,7 +6,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "Engine/Ref.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Window/QuadPainter.h"

@@ -3,9 +3,9 @@
 #include "Engine/Camera/Camera.h"
 #include "Engine/Camera/VirtualCamera.h"
 #include "Engine/Input/Joystick.h"
-#include "Engine/NavAgent.h"
-#include "Engine/NavObstacle.h"
-#include "Engine/RigidBody.h"
+#include "Engine/Navigation/NavAgent.h"
+#include "Engine/Navigation/NavObstacle.h"
+#include "Engine/Physics/RigidBody.h"
 #include "Engine/SceneFile/AssetRegistry.h"
 #include "Engine/SceneFile/ComponentRegistry.h"
 #include "Engine/Ui/Button.h"
@@ -20,7 +20,7 @@
 #include "Engine/Visual/MeshRenderer.h"
 #include "Engine/Visual/ParticleEffect.h"
 #include "Engine/Visual/TextLabel.h"
-#include "Engine/Volume.h"
+#include "Engine/Physics/Volume.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The mark of an assistant's body.
-#include "Engine/Component.h"
+#include "Engine/Core/Component.h"
 
 namespace Brenvik::IdleGame {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Engine/SceneNode.h"
+#include "Engine/Core/SceneNode.h"
 
 namespace Brenvik::IdleGame {
 

@@ -2,8 +2,8 @@
 // The component that owns a balance: it reads it when enabled and writes it at every change.
 #include <memory>
 
-#include "Engine/Component.h"
-#include "Engine/Event.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
 #include "IdleGame/Model/Currency.h"
 
 namespace Brenvik::IdleGame {

@@ -2,7 +2,7 @@
 // The base of every presenter that keeps a stored record: it carries the record's key.
 #include <string>
 
-#include "Engine/Component.h"
+#include "Engine/Core/Component.h"
 
 namespace Brenvik::IdleGame {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The framework's face of the player's mover, which the game supplies (PlayerMovement).
-#include "Engine/Component.h"
+#include "Engine/Core/Component.h"
 
 namespace Brenvik::IdleGame {
 

@@ -1,6 +1,6 @@
 #include "IdleGame/ItemCreator.h"
 
-#include "Engine/Time.h"
+#include "Engine/Core/Time.h"
 
 namespace Brenvik::IdleGame {
 

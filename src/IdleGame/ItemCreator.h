@@ -1,7 +1,7 @@
 #pragma once
 // The base of the components that fill a pickup point with new items.
-#include "Engine/Component.h"
-#include "Engine/Ref.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
 #include "IdleGame/Model/Timer.h"
 #include "IdleGame/StackPresenter.h"
 #include "IdleGame/StackableObjectPresenter.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The zone that takes items in.
-#include "Engine/Ref.h"
+#include "Engine/Core/Ref.h"
 #include "IdleGame/StackInteractableZone.h"
 
 namespace Brenvik::IdleGame {

@@ -1,7 +1,7 @@
 #include "IdleGame/ObjectCreator.h"
 
-#include "Engine/Scene.h"
-#include "Engine/SceneNode.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneNode.h"
 #include "Engine/Ui/TextField.h"
 
 namespace Brenvik::IdleGame {

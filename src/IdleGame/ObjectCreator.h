@@ -1,7 +1,7 @@
 #pragma once
 // The item creator of a pickup point (the printer's tray, the laundry's shelf).
-#include "Engine/Event.h"
-#include "Engine/Ref.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 #include "IdleGame/ItemCreator.h"
 #include "IdleGame/ObjectTransferZone.h"
 

@@ -1,7 +1,7 @@
 #include "IdleGame/ObjectProducerZone.h"
 
-#include "Engine/Scene.h"
-#include "Engine/SceneNode.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneNode.h"
 
 namespace Brenvik::IdleGame {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The zone that hands out new items.
-#include "Engine/Ref.h"
+#include "Engine/Core/Ref.h"
 #include "IdleGame/StackInteractableZone.h"
 #include "IdleGame/StackableObjectPresenter.h"
 

@@ -1,6 +1,6 @@
 #include "IdleGame/ObjectTransferZone.h"
 
-#include "Engine/Errors.h"
+#include "Engine/Core/Errors.h"
 
 namespace Brenvik::IdleGame {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pickup point: hands out the items piled up in its own stack.
-#include "Engine/Event.h"
-#include "Engine/Ref.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 #include "IdleGame/StackInteractableZone.h"
 
 namespace Brenvik::IdleGame {

@@ -1,7 +1,7 @@
 #pragma once
 // The mark of the player's body.
-#include "Engine/Component.h"
-#include "Engine/Ref.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
 
 namespace Brenvik::IdleGame {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Engine/SceneNode.h"
+#include "Engine/Core/SceneNode.h"
 #include "Engine/Tween/Tweens.h"
 
 namespace Brenvik::IdleGame {

@@ -1,7 +1,7 @@
 #include "IdleGame/SoftCurrencyHolder.h"
 
 #include "Engine/Visual/ParticleEffect.h"
-#include "Engine/World.h"
+#include "Engine/Core/World.h"
 #include "IdleGame/Model/SoftCurrency.h"
 
 namespace Brenvik::IdleGame {

@@ -1,6 +1,6 @@
 #pragma once
 // The holder of the player's money, on the player's body.
-#include "Engine/Ref.h"
+#include "Engine/Core/Ref.h"
 #include "IdleGame/CurrencyHolder.h"
 
 namespace Engine {

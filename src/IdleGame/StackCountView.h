@@ -1,8 +1,8 @@
 #pragma once
 // The count-of-capacity label of a stack, shown while a carrier stands at it.
-#include "Engine/Component.h"
-#include "Engine/Event.h"
-#include "Engine/Ref.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 #include "IdleGame/StackPresenter.h"
 #include "IdleGame/TriggerOf.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shows a zone's interaction period on a timer ring.
-#include "Engine/Component.h"
-#include "Engine/Ref.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
 #include "IdleGame/StackInteractableZone.h"
 #include "IdleGame/TimerView.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Engine/Time.h"
+#include "Engine/Core/Time.h"
 #include "IdleGame/IPlayerMovement.h"
 
 namespace Brenvik::IdleGame {

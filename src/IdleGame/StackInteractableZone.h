@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "Engine/Component.h"
-#include "Engine/Event.h"
-#include "Engine/Ref.h"
-#include "Engine/Task.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/Task.h"
 #include "IdleGame/Model/Timer.h"
 #include "IdleGame/StackPresenter.h"
 #include "IdleGame/TriggerOf.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Component.h"
-#include "Engine/Event.h"
-#include "Engine/Ref.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 #include "IdleGame/Model/StackStorage.h"
 #include "IdleGame/StackView.h"
 

@@ -4,7 +4,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "Engine/SceneNode.h"
+#include "Engine/Core/SceneNode.h"
 #include "Engine/Tween/Tweens.h"
 
 namespace Brenvik::IdleGame {

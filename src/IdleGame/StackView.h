@@ -6,9 +6,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Component.h"
-#include "Engine/Event.h"
-#include "Engine/Ref.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 #include "IdleGame/Model/StackableObject.h"
 
 namespace Brenvik::IdleGame {

@@ -2,7 +2,7 @@
 // The component that makes a visible object an item that can be put on a stack.
 #include <memory>
 
-#include "Engine/Component.h"
+#include "Engine/Core/Component.h"
 #include "IdleGame/Model/StackableObject.h"
 #include "IdleGame/StackableLayerAttribute.h"
 

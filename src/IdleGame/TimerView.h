@@ -1,8 +1,8 @@
 #pragma once
 // The ring that shows a countdown: faded in while it runs, filled by the elapsed fraction.
-#include "Engine/Component.h"
-#include "Engine/Event.h"
-#include "Engine/Ref.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 #include "IdleGame/Model/ITimer.h"
 
 namespace Engine {

@@ -1,8 +1,8 @@
 #include "IdleGame/TrashZone.h"
 
-#include "Engine/Errors.h"
-#include "Engine/Scene.h"
-#include "Engine/SceneNode.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneNode.h"
 #include "Engine/Tween/Tweens.h"
 
 namespace Brenvik::IdleGame {

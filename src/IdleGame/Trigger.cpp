@@ -1,6 +1,6 @@
 #include "IdleGame/Trigger.h"
 
-#include "Engine/Volume.h"
+#include "Engine/Physics/Volume.h"
 
 namespace Brenvik::IdleGame {
 

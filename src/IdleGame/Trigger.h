@@ -1,8 +1,8 @@
 #pragma once
 // A volume that admits one occupant at a time, the player or one assistant.
-#include "Engine/Component.h"
-#include "Engine/Event.h"
-#include "Engine/Ref.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 #include "IdleGame/AssistantCollision.h"
 #include "IdleGame/PlayerCollision.h"
 

@@ -9,10 +9,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "Engine/Component.h"
-#include "Engine/Event.h"
-#include "Engine/Ref.h"
-#include "Engine/Volume.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Physics/Volume.h"
 
 namespace Brenvik::IdleGame {
 

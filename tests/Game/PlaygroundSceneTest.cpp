@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "Engine/SceneFile/SceneLoader.h"
-#include "Engine/SceneNode.h"
-#include "Engine/TestWorld.h"
+#include "Engine/Core/SceneNode.h"
+#include "Engine/Testing/TestWorld.h"
 #include "Engine/Ui/TextField.h"
 #include "GameComponents.h"
 #include "IdleGame/ObjectCreator.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <variant>
 
-#include "Engine/Component.h"
-#include "Engine/Reflect.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Reflect.h"
 
 namespace TestSupport {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Errors.h"
-#include "Engine/MemoryPreferenceStore.h"
-#include "Engine/TestWorld.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Storage/MemoryPreferenceStore.h"
+#include "Engine/Testing/TestWorld.h"
 #include "Engine/Visual/ParticleEffect.h"
 #include "SetSetting.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Engine/JsonRecord.h"
-#include "Engine/MemoryPreferenceStore.h"
-#include "Engine/TestWorld.h"
+#include "Engine/Storage/JsonRecord.h"
+#include "Engine/Storage/MemoryPreferenceStore.h"
+#include "Engine/Testing/TestWorld.h"
 #include "IdleGame/SoftCurrencyHolder.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "Engine/SceneFile/SceneAssets.h"
 #include "Engine/SceneFile/SceneLoader.h"
-#include "Engine/TestWorld.h"
+#include "Engine/Testing/TestWorld.h"
 #include "GameComponents.h"
 #include "IdleGame/PlayerStackPresenter.h"
 #include "IdleGame/PlayerStackView.h"

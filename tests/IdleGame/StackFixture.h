@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/TestWorld.h"
+#include "Engine/Testing/TestWorld.h"
 #include "IdleGame/StackPresenter.h"
 #include "IdleGame/StackableObjectPresenter.h"
 #include "SetSetting.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Errors.h"
+#include "Engine/Core/Errors.h"
 #include "IdleGame/BoxStackView.h"
 #include "IdleGame/PlayerStackPresenter.h"
 #include "IdleGame/PlayerStackView.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Errors.h"
-#include "Engine/Reflect.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Reflect.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // Bodies that walk in and out of a trigger volume: kinematic bodies moved by code, each a unit box.
 #include <string>
 
-#include "Engine/RigidBody.h"
-#include "Engine/TestWorld.h"
-#include "Engine/Volume.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Testing/TestWorld.h"
+#include "Engine/Physics/Volume.h"
 
 namespace TestSupport {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/TestWorld.h"
+#include "Engine/Testing/TestWorld.h"
 #include "IdleGame/IPlayerMovement.h"
 #include "IdleGame/Model/Timer.h"
 #include "IdleGame/StackPresenter.h"

@@ -1,8 +1,8 @@
 // What each kind of stack-interactable zone exchanges: the consumer, the pickup point and the trash.
 #include <gtest/gtest.h>
 
-#include "Engine/Errors.h"
-#include "Engine/SceneNode.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/SceneNode.h"
 #include "IdleGame/ObjectConsumerZone.h"
 #include "IdleGame/ObjectTransferZone.h"
 #include "IdleGame/TrashZone.h"

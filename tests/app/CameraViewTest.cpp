@@ -4,7 +4,7 @@
 
 #include "Engine/Camera/Camera.h"
 #include "Engine/Camera/VirtualCamera.h"
-#include "Engine/TestWorld.h"
+#include "Engine/Testing/TestWorld.h"
 #include "Window/CameraView.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "ColourMatch.h"
 #include "Engine/Camera/Camera.h"
 #include "Engine/Input/Joystick.h"
-#include "Engine/TestWorld.h"
+#include "Engine/Testing/TestWorld.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"

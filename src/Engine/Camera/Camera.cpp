@@ -1,6 +1,6 @@
 #include "Engine/Camera/Camera.h"
 
-#include "Engine/Scene.h"
+#include "Engine/Core/Scene.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Component.h"
+#include "Engine/Core/Component.h"
 
 namespace Engine {
 

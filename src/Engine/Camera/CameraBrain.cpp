@@ -4,7 +4,7 @@
 
 #include "Engine/Camera/Camera.h"
 #include "Engine/Camera/VirtualCamera.h"
-#include "Engine/Scene.h"
+#include "Engine/Core/Scene.h"
 
 namespace Engine {
 

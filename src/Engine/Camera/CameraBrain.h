@@ -9,8 +9,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "Engine/Ref.h"
-#include "Engine/SceneSystem.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/SceneSystem.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #include "Engine/Camera/VirtualCamera.h"
 
 #include "Engine/Camera/CameraBrain.h"
-#include "Engine/Scene.h"
+#include "Engine/Core/Scene.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "Engine/Component.h"
+#include "Engine/Core/Component.h"
 
 namespace Engine {
 

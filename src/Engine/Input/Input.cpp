@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Engine/Errors.h"
-#include "Engine/World.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/World.h"
 
 namespace Engine {
 

@@ -20,7 +20,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "Engine/Component.h"
+#include "Engine/Core/Component.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "Engine/SceneFile/AssetRegistry.h"
 
-#include "Engine/Errors.h"
+#include "Engine/Core/Errors.h"
 
 namespace Engine {
 

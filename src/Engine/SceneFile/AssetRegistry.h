@@ -11,7 +11,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "Engine/Reflect.h"
+#include "Engine/Core/Reflect.h"
 
 namespace Engine {
 

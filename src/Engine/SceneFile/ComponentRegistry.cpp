@@ -1,6 +1,6 @@
 #include "Engine/SceneFile/ComponentRegistry.h"
 
-#include "Engine/Errors.h"
+#include "Engine/Core/Errors.h"
 
 namespace Engine {
 

@@ -7,7 +7,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "Engine/ComponentType.h"
+#include "Engine/Core/ComponentType.h"
 
 namespace Engine {
 

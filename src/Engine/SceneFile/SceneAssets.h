@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Engine/SceneFile/SceneFileContent.h"
-#include "Engine/SceneSystem.h"
+#include "Engine/Core/SceneSystem.h"
 
 namespace Engine {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Scene.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/SceneFile/AssetTable.h"
-#include "Engine/SceneFile/NavigationReader.h"
-#include "Engine/Time.h"
+#include "Engine/SceneFile/detail/NavigationReader.h"
+#include "Engine/Core/Time.h"
 
 namespace Engine {
 

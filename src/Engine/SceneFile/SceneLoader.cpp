@@ -4,14 +4,14 @@
 #include <memory>
 #include <sstream>
 
-#include "Engine/NavBuildError.h"
-#include "Engine/NavigationSystem.h"
-#include "Engine/Scene.h"
+#include "Engine/Navigation/NavBuildError.h"
+#include "Engine/Navigation/NavigationSystem.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/SceneFile/SceneAssets.h"
 #include "Engine/SceneFile/SceneFileContent.h"
-#include "Engine/SceneFile/SceneFileReader.h"
-#include "Engine/SceneFile/SceneJson.h"
-#include "Engine/World.h"
+#include "Engine/SceneFile/detail/SceneFileReader.h"
+#include "Engine/SceneFile/detail/SceneJson.h"
+#include "Engine/Core/World.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Reflect.h"
+#include "Engine/Core/Reflect.h"
 
 namespace Engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "Engine/Errors.h"
-#include "Engine/Scene.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Tween/TweenSystem.h"
 
 namespace Engine {

@@ -9,7 +9,7 @@
 
 #include "Engine/Tween/Ease.h"
 #include "Engine/Tween/LoopType.h"
-#include "Engine/Tween/TweenState.h"
+#include "Engine/Tween/detail/TweenState.h"
 
 namespace Engine {
 

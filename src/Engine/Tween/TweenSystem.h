@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/SceneSystem.h"
+#include "Engine/Core/SceneSystem.h"
 #include "Engine/Tween/Ease.h"
-#include "Engine/Tween/TweenState.h"
+#include "Engine/Tween/detail/TweenState.h"
 
 namespace Engine {
 

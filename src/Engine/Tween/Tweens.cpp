@@ -6,8 +6,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "Engine/Errors.h"
-#include "Engine/Scene.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Tween/TweenSystem.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/UiGroup.h"

@@ -3,8 +3,8 @@
 // may call it too. A press is ignored while the button cannot be pressed: when it is not
 // interactable itself, when a `UiGroup` on it or above it is not interactable, or when the button
 // is disabled or its object inactive.
-#include "Engine/Component.h"
-#include "Engine/Event.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
 
 namespace Engine {
 

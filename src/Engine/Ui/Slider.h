@@ -1,8 +1,8 @@
 #pragma once
 // A bar with a value between a minimum and a maximum. The value always stays in that range: a
 // value set outside it is clamped, and moving a bound clamps the value again.
-#include "Engine/Component.h"
-#include "Engine/Event.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 // can be pressed.
 #include <algorithm>
 
-#include "Engine/Component.h"
+#include "Engine/Core/Component.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 // a positive y position moves the element up.
 #include <glm/vec2.hpp>
 
-#include "Engine/Component.h"
+#include "Engine/Core/Component.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "Engine/Visual/AnimationController.h"
 
-#include "Engine/Errors.h"
+#include "Engine/Core/Errors.h"
 
 namespace Engine {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "Engine/Component.h"
+#include "Engine/Core/Component.h"
 
 namespace Engine {
 

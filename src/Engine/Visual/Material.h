@@ -6,7 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "Engine/Reflect.h"
+#include "Engine/Core/Reflect.h"
 
 namespace Engine {
 

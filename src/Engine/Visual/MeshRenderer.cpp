@@ -1,6 +1,6 @@
 #include "Engine/Visual/MeshRenderer.h"
 
-#include "Engine/Errors.h"
+#include "Engine/Core/Errors.h"
 
 namespace Engine {
 

@@ -8,7 +8,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Component.h"
+#include "Engine/Core/Component.h"
 #include "Engine/Visual/Material.h"
 
 namespace Engine {

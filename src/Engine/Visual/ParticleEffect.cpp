@@ -1,6 +1,6 @@
 #include "Engine/Visual/ParticleEffect.h"
 
-#include "Engine/Time.h"
+#include "Engine/Core/Time.h"
 
 namespace Engine {
 

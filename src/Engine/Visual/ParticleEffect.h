@@ -2,7 +2,7 @@
 // A particle effect (money sparkles, dust of a new machine): playing or not. A looping effect
 // plays until stopped; a one-shot effect stops by itself after its duration. An effect stops when
 // its object goes inactive (or it is disabled); with play-on-awake it starts each time it comes back.
-#include "Engine/Component.h"
+#include "Engine/Core/Component.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "Engine/Component.h"
+#include "Engine/Core/Component.h"
 
 namespace Engine {
 

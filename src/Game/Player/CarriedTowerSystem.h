@@ -2,9 +2,9 @@
 // Steps the carried towers of a scene in each physics step, after the navigation agents walked.
 #include <vector>
 
-#include "Engine/NavigationSystem.h"
-#include "Engine/Ref.h"
-#include "Engine/SceneSystem.h"
+#include "Engine/Navigation/NavigationSystem.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/SceneSystem.h"
 
 class PhysStackHolder;
 

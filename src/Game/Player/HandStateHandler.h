@@ -1,8 +1,8 @@
 #pragma once
 // Tells a carrier whether its hands are empty.
-#include "Engine/Component.h"
-#include "Engine/Event.h"
-#include "Engine/Ref.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 #include "IdleGame/StackView.h"
 
 namespace Assets::Source::Stack {

@@ -1,8 +1,8 @@
 #pragma once
 // The base of walking figures: it knows whether the figure's hands are empty.
-#include "Engine/Component.h"
-#include "Engine/Event.h"
-#include "Engine/Ref.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 
 namespace Assets::Source::Stack {
 class HandStateHandler;

@@ -5,8 +5,8 @@
 
 #include <glm/common.hpp>
 
-#include "Engine/Scene.h"
-#include "Engine/SceneNode.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/SceneNode.h"
 #include "Game/Player/CarriedTowerSystem.h"
 #include "IdleGame/StackView.h"
 

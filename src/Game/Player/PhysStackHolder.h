@@ -1,7 +1,7 @@
 #pragma once
 // The player's carried tower: the arrived items sway above the hands.
-#include "Engine/Component.h"
-#include "Engine/Ref.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
 #include "IdleGame/StackView.h"
 
 namespace Engine {

@@ -1,8 +1,8 @@
 #pragma once
 // Drives the player's run animation from the joystick.
-#include "Engine/Component.h"
+#include "Engine/Core/Component.h"
 #include "Engine/Input/Joystick.h"
-#include "Engine/Ref.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Visual/AnimationController.h"
 
 /// Each frame sets "Speed" to how far the joystick is pushed (in radii, may exceed 1) while a

@@ -1,6 +1,6 @@
 #include "Game/Player/PlayerMovement.h"
 
-#include "Engine/SceneNode.h"
+#include "Engine/Core/SceneNode.h"
 
 void PlayerMovement::Awake() {
     _navMeshAgent = GetComponent<Engine::NavAgent>();

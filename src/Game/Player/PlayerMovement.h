@@ -1,8 +1,8 @@
 #pragma once
 // Walks the player over the navigation mesh in the direction of the on-screen joystick.
 #include "Engine/Input/Joystick.h"
-#include "Engine/NavAgent.h"
-#include "Engine/Ref.h"
+#include "Engine/Navigation/NavAgent.h"
+#include "Engine/Core/Ref.h"
 #include "IdleGame/IPlayerMovement.h"
 
 /// Each frame while it may move, sends the agent to a point just ahead: the joystick vector turned

@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "Engine/SceneNode.h"
+#include "Engine/Core/SceneNode.h"
 
 namespace Assets::Source::Player {
 

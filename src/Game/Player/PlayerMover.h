@@ -2,10 +2,10 @@
 // The physics-step mover of the player: it moves the agent directly by the joystick.
 #include <glm/vec2.hpp>
 
-#include "Engine/Event.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Input/Joystick.h"
-#include "Engine/NavAgent.h"
-#include "Engine/Ref.h"
+#include "Engine/Navigation/NavAgent.h"
+#include "Engine/Core/Ref.h"
 #include "Game/Player/Mover.h"
 
 namespace Assets::Source::Player {

@@ -1,8 +1,8 @@
 #pragma once
 // An example button that adds money.
-#include "Engine/Component.h"
-#include "Engine/Event.h"
-#include "Engine/Ref.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Ui/Button.h"
 #include "IdleGame/SoftCurrencyHolder.h"
 

@@ -2,9 +2,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "Engine/RigidBody.h"
-#include "Engine/SceneNode.h"
-#include "Engine/Time.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Core/SceneNode.h"
+#include "Engine/Core/Time.h"
 
 namespace Brenvik::IdleGame::Examples {
 

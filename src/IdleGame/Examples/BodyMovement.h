@@ -1,8 +1,8 @@
 #pragma once
 // An example mover that drives a rigid body from a direction source.
-#include "Engine/Component.h"
-#include "Engine/Ref.h"
-#include "Engine/RigidBody.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Physics/RigidBody.h"
 #include "IdleGame/Examples/PlayerInput.h"
 
 namespace Brenvik::IdleGame::Examples {

@@ -4,8 +4,8 @@
 
 #include <glm/common.hpp>
 
-#include "Engine/SceneNode.h"
-#include "Engine/Time.h"
+#include "Engine/Core/SceneNode.h"
+#include "Engine/Core/Time.h"
 
 namespace Brenvik::IdleGame::Examples {
 

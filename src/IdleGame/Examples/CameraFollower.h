@@ -2,8 +2,8 @@
 // An example camera rig that trails its target at a fixed offset.
 #include <glm/vec3.hpp>
 
-#include "Engine/Component.h"
-#include "Engine/Ref.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
 
 namespace Engine {
 class SceneNode;

@@ -1,8 +1,8 @@
 #pragma once
 // An example money display.
-#include "Engine/Component.h"
-#include "Engine/Event.h"
-#include "Engine/Ref.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 
 namespace Engine {
 class TextField;

@@ -1,7 +1,7 @@
 #pragma once
 // The on-screen joystick as a direction source.
 #include "Engine/Input/Joystick.h"
-#include "Engine/Ref.h"
+#include "Engine/Core/Ref.h"
 #include "IdleGame/Examples/PlayerInput.h"
 
 namespace Brenvik::IdleGame::Examples {

@@ -1,7 +1,7 @@
 #include "IdleGame/Examples/KeyboardInput.h"
 
 #include "Engine/Input/Input.h"
-#include "Engine/World.h"
+#include "Engine/Core/World.h"
 
 namespace Brenvik::IdleGame::Examples {
 

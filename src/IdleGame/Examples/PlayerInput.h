@@ -2,7 +2,7 @@
 // The source of a two-axis direction that example movers read.
 #include <glm/vec2.hpp>
 
-#include "Engine/Component.h"
+#include "Engine/Core/Component.h"
 
 namespace Brenvik::IdleGame::Examples {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "Engine/Errors.h"
+#include "Engine/Core/Errors.h"
 
 namespace Brenvik::IdleGame::Model {
 

@@ -2,7 +2,7 @@
 // The money model: a stored balance that only grows by `Add` and shrinks by `Spend`.
 #include <string>
 
-#include "Engine/Event.h"
+#include "Engine/Core/Event.h"
 #include "IdleGame/Model/SavedObject.h"
 
 namespace Brenvik::IdleGame::Model {

@@ -1,6 +1,6 @@
 #pragma once
 // The read-only face of a countdown: what timer views and listeners may see.
-#include "Engine/Event.h"
+#include "Engine/Core/Event.h"
 
 namespace Brenvik::IdleGame::Model {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "Engine/JsonRecord.h"
-#include "Engine/PreferenceStore.h"
+#include "Engine/Storage/JsonRecord.h"
+#include "Engine/Storage/PreferenceStore.h"
 
 namespace Brenvik::IdleGame::Model {
 

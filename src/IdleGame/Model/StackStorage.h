@@ -2,7 +2,7 @@
 // The bounded, layer-filtered stack of items that every carrier and facility holds.
 #include <vector>
 
-#include "Engine/Event.h"
+#include "Engine/Core/Event.h"
 #include "IdleGame/Model/StackableLayerMask.h"
 #include "IdleGame/Model/StackableObject.h"
 

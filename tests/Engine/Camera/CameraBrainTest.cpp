@@ -5,7 +5,7 @@
 #include "Engine/Camera/Camera.h"
 #include "Engine/Camera/CameraBrain.h"
 #include "Engine/Camera/VirtualCamera.h"
-#include "Engine/TestWorld.h"
+#include "Engine/Testing/TestWorld.h"
 
 using namespace Engine;
 

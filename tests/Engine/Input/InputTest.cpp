@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Engine/Component.h"
-#include "Engine/Errors.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Errors.h"
 #include "Engine/Input/Input.h"
-#include "Engine/TestWorld.h"
+#include "Engine/Testing/TestWorld.h"
 
 using namespace Engine;
 

@@ -3,7 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "Engine/Input/Joystick.h"
-#include "Engine/TestWorld.h"
+#include "Engine/Testing/TestWorld.h"
 
 using namespace Engine;
 

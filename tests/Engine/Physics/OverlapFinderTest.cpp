@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Physics/OverlapFinder.h"
-#include "Engine/SceneNode.h"
+#include "Engine/Physics/detail/OverlapFinder.h"
+#include "Engine/Core/SceneNode.h"
 
 using namespace Engine;
 using namespace Engine::Physics;

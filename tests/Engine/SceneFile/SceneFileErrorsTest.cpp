@@ -1,7 +1,7 @@
 // Each kind of fault in a scene file, with the place it is reported at.
 #include <gtest/gtest.h>
 
-#include "Engine/TestWorld.h"
+#include "Engine/Testing/TestWorld.h"
 #include "SceneFileTestTypes.h"
 
 using namespace Engine;

@@ -16,9 +16,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/NavAgent.h"
+#include "Engine/Navigation/NavAgent.h"
 #include "Engine/SceneFile/SceneLoader.h"
-#include "Engine/TestWorld.h"
+#include "Engine/Testing/TestWorld.h"
 #include "GameComponents.h"
 #include "SceneFileTestTypes.h"
 

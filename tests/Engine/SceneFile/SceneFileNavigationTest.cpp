@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "Engine/EngineComponents.h"
-#include "Engine/NavAgent.h"
-#include "Engine/NavCrowd.h"
-#include "Engine/NavObstacle.h"
-#include "Engine/NavigationSystem.h"
+#include "Engine/Navigation/NavAgent.h"
+#include "Engine/Navigation/NavCrowd.h"
+#include "Engine/Navigation/NavObstacle.h"
+#include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/SceneFile/SceneAssets.h"
-#include "Engine/TestWorld.h"
-#include "Engine/World.h"
+#include "Engine/Testing/TestWorld.h"
+#include "Engine/Core/World.h"
 #include "SceneFileTestTypes.h"
 
 using namespace Engine;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/SceneFile/SceneAssets.h"
-#include "Engine/TestWorld.h"
+#include "Engine/Testing/TestWorld.h"
 #include "SceneFileTestTypes.h"
 
 using namespace Engine;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Component.h"
+#include "Engine/Core/Component.h"
 #include "Engine/SceneFile/SceneLoader.h"
 
 namespace SceneFileTests {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../TempFolder.h"
+#include "Engine/Testing/TempFolder.h"
 #include "Engine/SceneFile/SceneAssets.h"
-#include "Engine/TestWorld.h"
+#include "Engine/Testing/TestWorld.h"
 #include "SceneFileTestTypes.h"
 
 using namespace Engine;

@@ -6,8 +6,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "Engine/Errors.h"
-#include "Engine/TestWorld.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Testing/TestWorld.h"
 #include "Engine/Tween/Sequence.h"
 #include "Engine/Tween/TweenSystem.h"
 #include "Engine/Tween/Tweens.h"

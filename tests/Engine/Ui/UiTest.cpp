@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Engine/TestWorld.h"
+#include "Engine/Testing/TestWorld.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Slider.h"
 #include "Engine/Ui/UiGroup.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Engine/Errors.h"
-#include "Engine/TestWorld.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Testing/TestWorld.h"
 #include "Engine/Visual/AnimationController.h"
 #include "Engine/Visual/MeshRenderer.h"
 #include "Engine/Visual/ParticleEffect.h"

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
-#include "Engine/NavAgent.h"
-#include "Engine/NavigationSystem.h"
-#include "Engine/SceneNode.h"
+#include "Engine/Navigation/NavAgent.h"
+#include "Engine/Navigation/NavigationSystem.h"
+#include "Engine/Core/SceneNode.h"
 #include "IdleGame/PlayerStackPresenter.h"
 #include "IdleGame/PlayerStackView.h"
 #include "IdleGame/StackFixture.h"

@@ -1,7 +1,7 @@
 // The player walked with the joystick into a producer zone: the zone knows it by its movement.
 #include <gtest/gtest.h>
 
-#include "Engine/Volume.h"
+#include "Engine/Physics/Volume.h"
 #include "Game/Player/PlayerMovement.h"
 #include "IdleGame/ObjectProducerZone.h"
 #include "IdleGame/ZoneFixture.h"

@@ -6,10 +6,10 @@
 #include <glm/vec2.hpp>
 
 #include "Engine/Input/Joystick.h"
-#include "Engine/NavAgent.h"
-#include "Engine/NavigationSystem.h"
-#include "Engine/SceneNode.h"
-#include "Engine/TestWorld.h"
+#include "Engine/Navigation/NavAgent.h"
+#include "Engine/Navigation/NavigationSystem.h"
+#include "Engine/Core/SceneNode.h"
+#include "Engine/Testing/TestWorld.h"
 
 namespace TestSupport {
 

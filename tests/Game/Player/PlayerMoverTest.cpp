@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
-#include "Engine/SceneNode.h"
+#include "Engine/Core/SceneNode.h"
 #include "IdleGame/SetSetting.h"
 #include "PlayerFixture.h"
 

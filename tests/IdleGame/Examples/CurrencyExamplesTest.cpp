@@ -1,7 +1,7 @@
 // The example money display and the add-money button.
 #include <gtest/gtest.h>
 
-#include "Engine/TestWorld.h"
+#include "Engine/Testing/TestWorld.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/TextField.h"
 #include "IdleGame/Examples/AddCurrencyButton.h"

@@ -3,9 +3,9 @@
 #include <glm/geometric.hpp>
 
 #include "Engine/Input/Input.h"
-#include "Engine/RigidBody.h"
-#include "Engine/SceneNode.h"
-#include "Engine/TestWorld.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Core/SceneNode.h"
+#include "Engine/Testing/TestWorld.h"
 #include "IdleGame/Examples/BodyMovement.h"
 #include "IdleGame/Examples/CameraFollower.h"
 #include "IdleGame/Examples/JoystickInput.h"

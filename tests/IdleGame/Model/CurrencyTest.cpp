@@ -5,8 +5,8 @@
 #include <climits>
 #include <string>
 
-#include "Engine/Errors.h"
-#include "Engine/MemoryPreferenceStore.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Storage/MemoryPreferenceStore.h"
 #include "IdleGame/Model/SoftCurrency.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Engine/MemoryPreferenceStore.h"
+#include "Engine/Storage/MemoryPreferenceStore.h"
 #include "IdleGame/Model/Currency.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <climits>
 #include <vector>
 
-#include "Engine/Errors.h"
+#include "Engine/Core/Errors.h"
 
 namespace {
 

@@ -1,0 +1,150 @@
+#pragma once
+// The running scene: it owns its objects, drives their components through the lifecycle and the
+// frame loop, runs their tasks, and owns the scene systems.
+//
+// One frame:
+//   1. Start every component enabled since the last frame (until none is pending).
+//   2. Fixed 0.02 s physics steps, as many as the elapsed time needs: FixedUpdate, tasks waiting for
+//      a step, then the systems' PhysicsStep (bodies and agents move, overlaps are reported).
+//   3. Update.  4. Tasks waiting for a frame, seconds or a condition.  5. Systems' FrameUpdate
+//      (tweens).  6. LateUpdate, systems' LateFrame, then deferred destruction.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/SceneObject.h"
+#include "Engine/Core/SceneSystem.h"
+#include "Engine/Core/TaskScheduler.h"
+
+namespace Engine {
+
+class World;
+class Time;
+
+class Scene {
+public:
+    /// Most physics steps one frame may run; a longer frame drops the rest (no spiral of death).
+    static constexpr int MaxPhysicsStepsPerFrame = 8;
+
+    Scene(World& world, Time& time);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    World& GetWorld() const { return _world; }
+    const Time& GetTime() const { return _time; }
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    SceneObject& CreateObject(std::string name, SceneNode* parent = nullptr);
+    /// Destroys the object and its descendants at the end of the frame.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+    /// Copies `source` with all its descendants, components and settings; references that point
+    /// inside the copied tree point at the copy's counterparts. The copy keeps the source's local
+    /// placement under `parent`.
+    SceneObject& Instantiate(const SceneObject& source, SceneNode* parent = nullptr);
+    /// The same, placed at a world position and rotation.
+    SceneObject& Instantiate(const SceneObject& source, glm::vec3 position, glm::quat rotation,
+                             SceneNode* parent = nullptr);
+
+    /// An object by its path from the root ("/Prison/Shower" or "Prison/Shower"), active or not.
+    SceneObject* Find(std::string_view path) const;
+    /// The first active object with this name, at any depth.
+    SceneObject* FindByName(std::string_view name) const;
+    template <typename T>
+    T* FindComponent(bool includeInactive = false) const {
+        for (auto* root : _roots)
+            if (auto* t = root->Object().GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> FindComponents(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto* root : _roots)
+            for (auto* t : root->Object().GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        return out;
+    }
+    const std::vector<SceneNode*>& RootNodes() const { return _roots; }
+    std::size_t ObjectCount() const { return _objects.size(); }
+
+    /// While loading, lifecycle hooks wait; FinishLoading runs Awake for all, then OnEnable for
+    /// all, then Start for all, each pass in execution order.
+    void BeginLoading() { ++_suspended; }
+    void FinishLoading();
+    bool IsLoading() const { return _suspended > 0; }
+
+    /// Runs one frame of `dt` seconds.
+    void Frame(float dt);
+    /// Destroys every root object not marked to survive a load, at once.
+    void Clear();
+
+    TaskScheduler& Tasks() { return _tasks; }
+    template <typename T>
+    T& System() {
+        auto it = _systemsByType.find(typeid(T));
+        if (it != _systemsByType.end()) return static_cast<T&>(*it->second);
+        auto system = std::make_unique<T>(*this);
+        T& ref = *system;
+        AddSystem(typeid(T), std::move(system));
+        return ref;
+    }
+    template <typename T>
+    T* FindSystem() const {
+        auto it = _systemsByType.find(typeid(T));
+        return it == _systemsByType.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+private:
+    friend class SceneObject;
+    friend class SceneNode;
+    friend class Component;
+
+    Component* AddComponentTo(SceneObject& object, const ComponentType& type);
+    void SetComponentEnabled(Component& component, bool enabled);
+    void HierarchyChanged(SceneNode& node, bool wasActive);
+    void Reparent(SceneNode& node, SceneNode* parent, bool keepWorld);
+    std::vector<SceneNode*>& MutableRootNodes() { return _roots; }
+
+    void Activate(SceneNode& root);
+    void AwakeAndEnable(std::vector<Component*> list);
+    void Deactivate(SceneNode& root);
+    void Enable(Component& c);
+    void Disable(Component& c);
+    void RunPendingStarts();
+    void PhysicsStep();
+    void ProcessDestroyQueue();
+    void DestroyNow(const std::vector<SceneObject*>& roots, std::unordered_set<const Component*>& gone);
+    void AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
+    SceneObject& CloneTree(const SceneObject& source, SceneNode* parent,
+                           std::unordered_map<const Tracked*, Tracked*>& remap);
+    SceneObject& InstantiateAt(const SceneObject& source, SceneNode* parent,
+                               const std::pair<glm::vec3, glm::quat>* placement);
+    template <typename F>
+    void ForEachBehaviour(F&& f);
+
+    World& _world;
+    Time& _time;
+    std::string _name;
+    int _suspended = 0;
+    std::uint64_t _nextSerial = 1;
+    std::vector<std::unique_ptr<SceneObject>> _objects;
+    std::vector<SceneNode*> _roots;
+    std::vector<Component*> _behaviours;  // every live component, by execution order, then serial
+    std::vector<Component*> _newBehaviours;
+    std::vector<Ref<Component>> _startQueue;
+    std::vector<Ref<SceneObject>> _destroyObjects;
+    std::vector<Ref<Component>> _destroyComponents;
+    TaskScheduler _tasks;
+    std::vector<std::unique_ptr<SceneSystem>> _systems;
+    std::unordered_map<std::type_index, SceneSystem*> _systemsByType;
+};
+
+}  // namespace Engine

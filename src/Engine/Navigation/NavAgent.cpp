@@ -1,0 +1,202 @@
+#include "Engine/Navigation/NavAgent.h"
+
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Navigation/NavigationSystem.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Core/Scene.h"
+
+namespace Engine {
+namespace {
+
+// Slower than this the velocity says too little about where the agent heads to turn it.
+constexpr float MinTurnSpeed = 0.01f;
+// A height has to be above 0; the least a scene file's value is taken as.
+constexpr float MinHeight = 0.01f;
+
+void Check(float value, bool ok, const char* name) {
+    if (!std::isfinite(value) || !ok)
+        throw ArgumentOutOfRangeError(name, std::string("a navigation agent's ") + name + " is out of range");
+}
+
+float AtLeast(float value, float low) {
+    return std::isfinite(value) && value > low ? value : low;
+}
+
+/// Turns `node` about the vertical axis towards `velocity`, by at most `maxRadians`.
+void TurnTowards(SceneNode& node, glm::vec3 velocity, float maxRadians) {
+    if (std::hypot(velocity.x, velocity.z) < MinTurnSpeed) return;
+    const glm::vec3 forward = node.Forward();
+    float delta = std::atan2(velocity.x, velocity.z) - std::atan2(forward.x, forward.z);
+    delta = std::remainder(delta, glm::two_pi<float>());
+    delta = std::fmax(-maxRadians, std::fmin(maxRadians, delta));
+    if (delta != 0) node.SetRotation(glm::angleAxis(delta, glm::vec3(0, 1, 0)) * node.Rotation());
+}
+
+}  // namespace
+
+void NavAgent::SetSpeed(float speed) {
+    Check(speed, speed >= 0, "speed");
+    _speed = speed;
+    PushParams();
+}
+
+void NavAgent::SetAcceleration(float acceleration) {
+    Check(acceleration, acceleration >= 0, "acceleration");
+    _acceleration = acceleration;
+    PushParams();
+}
+
+void NavAgent::SetAngularSpeed(float degreesPerSecond) {
+    Check(degreesPerSecond, degreesPerSecond >= 0, "angularSpeed");
+    _angularSpeed = degreesPerSecond;
+}
+
+void NavAgent::SetStoppingDistance(float distance) {
+    Check(distance, distance >= 0, "stoppingDistance");
+    _stoppingDistance = distance;
+    PushParams();
+}
+
+void NavAgent::SetRadius(float radius) {
+    Check(radius, radius >= 0, "radius");
+    _radius = radius;
+    PushParams();
+}
+
+void NavAgent::SetHeight(float height) {
+    Check(height, height > 0, "height");
+    _height = height;
+    PushParams();
+}
+
+void NavAgent::SetAvoidancePriority(int priority) {
+    _avoidancePriority = priority;
+    PushParams();
+}
+
+void NavAgent::SetAreaMask(int mask) {
+    _areaMask = mask;
+    PushParams();
+}
+
+void NavAgent::SetAutoBraking(bool on) {
+    _autoBraking = on;
+    PushParams();
+}
+
+NavCrowd* NavAgent::Crowd() const {
+    return _id ? _system->Crowd() : nullptr;
+}
+
+bool NavAgent::IsOnNavMesh() const {
+    const NavCrowd* crowd = Crowd();
+    return crowd && crowd->IsOnMesh(_id);
+}
+
+bool NavAgent::SetDestination(glm::vec3 destination) {
+    NavCrowd* crowd = Crowd();
+    return crowd && crowd->SetDestination(_id, destination);
+}
+
+glm::vec3 NavAgent::Destination() const {
+    const NavCrowd* crowd = Crowd();
+    return crowd ? crowd->Destination(_id) : Node().Position();
+}
+
+void NavAgent::ResetPath() {
+    if (NavCrowd* crowd = Crowd()) crowd->ResetPath(_id);
+}
+
+NavPathStatus NavAgent::PathStatus() const {
+    const NavCrowd* crowd = Crowd();
+    return crowd ? crowd->PathStatus(_id) : NavPathStatus::Invalid;
+}
+
+float NavAgent::RemainingDistance() const {
+    const NavCrowd* crowd = Crowd();
+    return crowd ? crowd->RemainingDistance(_id) : 0.0f;
+}
+
+glm::vec3 NavAgent::Velocity() const {
+    const NavCrowd* crowd = Crowd();
+    return crowd ? crowd->Velocity(_id) : glm::vec3(0.0f);
+}
+
+std::shared_ptr<const NavPath> NavAgent::Path() const {
+    const NavCrowd* crowd = Crowd();
+    return std::make_shared<const NavPath>(crowd ? crowd->Path(_id) : NavPath{});
+}
+
+void NavAgent::Move(glm::vec3 offset) {
+    NavCrowd* crowd = Crowd();
+    if (!crowd || !crowd->IsOnMesh(_id)) return;
+    crowd->Move(_id, offset);
+    PutNodeWhereAgentIs();
+}
+
+bool NavAgent::Warp(glm::vec3 position) {
+    NavCrowd* crowd = Crowd();
+    if (!crowd || !crowd->Warp(_id, position)) return false;
+    PutNodeWhereAgentIs();
+    return true;
+}
+
+void NavAgent::Reflect(Reflector& r) {
+    r.Field("_speed", _speed);
+    r.Field("_acceleration", _acceleration);
+    r.Field("_angularSpeed", _angularSpeed);
+    r.Field("_stoppingDistance", _stoppingDistance);
+    r.Field("_radius", _radius);
+    r.Field("_height", _height);
+    r.Field("_avoidancePriority", _avoidancePriority);
+    r.Field("_areaMask", _areaMask);
+    r.Field("_updateRotation", _updateRotation);
+    r.Field("_autoBraking", _autoBraking);
+}
+
+void NavAgent::OnEnable() {
+    GetScene().System<PhysicsWorld>().AddMover(Object());
+    GetScene().System<NavigationSystem>().Join(*this);
+}
+
+void NavAgent::OnDisable() {
+    if (_system) _system->Leave(*this);
+    if (auto* physics = GetScene().FindSystem<PhysicsWorld>()) physics->RemoveMover(Object());
+}
+
+NavAgentParams NavAgent::CrowdParams() const {
+    NavAgentParams p;
+    p.speed = AtLeast(_speed, 0);
+    p.acceleration = AtLeast(_acceleration, 0);
+    p.stoppingDistance = AtLeast(_stoppingDistance, 0);
+    p.radius = AtLeast(_radius, 0);
+    p.height = AtLeast(_height, MinHeight);
+    p.avoidancePriority = _avoidancePriority;
+    p.areaMask = _areaMask;
+    p.autoBraking = _autoBraking;
+    return p;
+}
+
+void NavAgent::PushParams() {
+    if (NavCrowd* crowd = Crowd()) crowd->SetParams(_id, CrowdParams());
+}
+
+void NavAgent::PutNodeWhereAgentIs() {
+    Node().SetPosition(_system->Crowd()->Position(_id));
+}
+
+void NavAgent::FollowCrowd(float dt) {
+    const NavCrowd& crowd = *_system->Crowd();
+    if (!crowd.IsOnMesh(_id)) return;
+    PutNodeWhereAgentIs();
+    if (_updateRotation)
+        TurnTowards(Node(), crowd.Velocity(_id), glm::radians(AtLeast(_angularSpeed, 0)) * dt);
+}
+
+}  // namespace Engine

@@ -1,0 +1,37 @@
+#include "Engine/Navigation/NavObstacle.h"
+
+#include <glm/common.hpp>
+#include <glm/mat4x4.hpp>
+
+#include "Engine/Navigation/NavigationSystem.h"
+#include "Engine/Core/Scene.h"
+
+namespace Engine {
+
+NavBox NavObstacle::Footprint() const {
+    const glm::mat4 toWorld = Node().LocalToWorld();
+    const glm::vec3 half = 0.5f * glm::abs(_size);
+    glm::vec3 low{0.0f}, high{0.0f};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+        const glm::vec3 p{toWorld * glm::vec4(_centre + sign * half, 1.0f)};
+        low = corner == 0 ? p : glm::min(low, p);
+        high = corner == 0 ? p : glm::max(high, p);
+    }
+    return {0.5f * (low + high), high - low};
+}
+
+void NavObstacle::Reflect(Reflector& r) {
+    r.Field("_centre", _centre);
+    r.Field("_size", _size);
+}
+
+void NavObstacle::OnEnable() {
+    GetScene().System<NavigationSystem>().Join(*this);
+}
+
+void NavObstacle::OnDisable() {
+    if (_system) _system->Leave(*this);
+}
+
+}  // namespace Engine

@@ -1,0 +1,129 @@
+#include "Engine/Navigation/NavigationSystem.h"
+
+#include <cmath>
+#include <optional>
+
+#include <glm/geometric.hpp>
+
+#include "Engine/Navigation/NavAgent.h"
+#include "Engine/Navigation/NavObstacle.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Navigation/detail/SurfaceCheck.h"
+
+namespace Engine {
+namespace {
+
+static_assert(NavigationSystem::StepOrder < PhysicsWorld::StepOrder);
+
+// Closer than this, a box that follows a node is where it was carved: re-carving costs a rebuild
+// of the tiles under it.
+constexpr float CarveTolerance = 1e-3f;
+
+bool SameBox(const NavBox& a, const NavBox& b) {
+    return glm::distance(a.centre, b.centre) <= CarveTolerance &&
+           glm::distance(a.size, b.size) <= CarveTolerance;
+}
+
+}  // namespace
+
+// A box squeezed to nothing (a size or scale of 0, or a half size lost to the precision of a far-off
+// position), far beyond any map, or not a finite number closes no ground: it is left out of the
+// mesh, not an error, since it comes from scene settings and node moves. It is carved as soon as
+// it is a real box again.
+
+template <typename T>
+void NavigationSystem::RemoveFrom(std::vector<T*>& list, T& item) {
+    T* last = list.back();
+    list[item._slot] = last;
+    last->_slot = item._slot;
+    list.pop_back();
+}
+
+NavigationSystem::NavigationSystem(Scene& scene) : SceneSystem(scene) {}
+
+NavigationSystem::~NavigationSystem() = default;
+
+void NavigationSystem::Build(const NavSurface& surface, const NavBuildSettings& settings) {
+    auto mesh = std::make_unique<NavMesh>(surface, settings);
+    std::vector<std::optional<glm::vec3>> destinations(_agents.size());
+    for (std::size_t i = 0; i < _agents.size(); ++i)
+        if (_agents[i]->PathStatus() != NavPathStatus::Invalid) destinations[i] = _agents[i]->Destination();
+    Clear();
+    _mesh = std::move(mesh);
+    _crowd = std::make_unique<NavCrowd>(*_mesh);
+    for (NavObstacle* obstacle : _obstacles) Carve(*obstacle);
+    for (std::size_t i = 0; i < _agents.size(); ++i) {
+        Place(*_agents[i]);
+        if (destinations[i]) _agents[i]->SetDestination(*destinations[i]);
+    }
+}
+
+void NavigationSystem::Clear() {
+    for (NavAgent* agent : _agents) agent->_id = {};
+    for (NavObstacle* obstacle : _obstacles) obstacle->_meshId.reset();
+    _crowd.reset();
+    _mesh.reset();
+}
+
+void NavigationSystem::PhysicsStep(float dt) {
+    if (!_crowd) return;
+    FollowObstacles();
+    _crowd->Step(dt);
+    for (NavAgent* agent : _agents) agent->FollowCrowd(dt);
+}
+
+void NavigationSystem::Join(NavAgent& agent) {
+    agent._system = this;
+    agent._slot = _agents.size();
+    _agents.push_back(&agent);
+    if (_crowd) Place(agent);
+}
+
+void NavigationSystem::Leave(NavAgent& agent) {
+    if (agent._id) _crowd->RemoveAgent(agent._id);
+    agent._id = {};
+    agent._system = nullptr;
+    RemoveFrom(_agents, agent);
+}
+
+void NavigationSystem::Join(NavObstacle& obstacle) {
+    obstacle._system = this;
+    obstacle._slot = _obstacles.size();
+    _obstacles.push_back(&obstacle);
+    if (_mesh) Carve(obstacle);
+}
+
+void NavigationSystem::Leave(NavObstacle& obstacle) {
+    if (obstacle._meshId) _mesh->RemoveObstacle(*obstacle._meshId);
+    obstacle._meshId.reset();
+    obstacle._system = nullptr;
+    RemoveFrom(_obstacles, obstacle);
+}
+
+void NavigationSystem::Place(NavAgent& agent) {
+    agent._id = _crowd->AddAgent(agent.Node().Position(), agent.CrowdParams());
+    if (_crowd->IsOnMesh(agent._id)) agent.PutNodeWhereAgentIs();
+}
+
+void NavigationSystem::Carve(NavObstacle& obstacle) {
+    obstacle._carved = obstacle.Footprint();
+    if (Navigation::IsCarvable(obstacle._carved)) obstacle._meshId = _mesh->AddObstacle(obstacle._carved);
+}
+
+void NavigationSystem::FollowObstacles() {
+    for (NavObstacle* obstacle : _obstacles) {
+        const NavBox footprint = obstacle->Footprint();
+        if (SameBox(footprint, obstacle->_carved)) continue;
+        if (!Navigation::IsCarvable(footprint)) {
+            if (obstacle->_meshId) _mesh->RemoveObstacle(*obstacle->_meshId);
+            obstacle->_meshId.reset();
+        } else if (obstacle->_meshId) {
+            _mesh->MoveObstacle(*obstacle->_meshId, footprint);
+        } else {
+            obstacle->_meshId = _mesh->AddObstacle(footprint);
+        }
+        obstacle->_carved = footprint;
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+// One agent of a crowd as the step sees it.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <DetourLocalBoundary.h>
+#include <DetourNavMeshQuery.h>
+#include <DetourPathCorridor.h>
+#include <glm/vec3.hpp>
+
+#include "Engine/Navigation/NavCrowd.h"
+#include "Engine/Navigation/NavPath.h"
+
+namespace Engine::Navigation {
+
+struct CrowdAgent {
+    std::uint32_t generation = 1;
+    bool active = false;
+    NavAgentParams params;
+    dtQueryFilter filter;
+    /// The polygons from the agent to its destination; with no destination, the agent's polygon.
+    dtPathCorridor corridor;
+    /// Nearby mesh edges, refreshed as the agent moves, so that avoiding does not steer into walls.
+    dtLocalBoundary boundary;
+    bool boundaryStale = true;
+    bool onMesh = false;
+
+    glm::vec3 position{0.0f};
+    glm::vec3 velocity{0.0f};
+    glm::vec3 desired{0.0f};  // velocity towards the next corner
+    glm::vec3 planned{0.0f};  // velocity after avoiding
+    glm::vec3 next{0.0f};     // position after this step, before it is kept on the mesh
+    glm::vec3 push{0.0f};
+
+    bool hasDestination = false;
+    glm::vec3 request{0.0f};      // the destination as asked for
+    glm::vec3 destination{0.0f};  // mapped onto the mesh
+    NavPathStatus status = NavPathStatus::Invalid;
+    /// Without auto braking the agent stays put once arrived, until its destination moves.
+    bool arrived = false;
+    bool maskChanged = false;
+    bool replanQueued = false;
+    /// Where the path ended before a change of the mesh cut its corridor short. Until the re-plan
+    /// the part cut off counts as the crow flies, so the distance left never reads short.
+    std::optional<glm::vec3> cutEnd;
+
+    std::vector<std::uint32_t> neighbours;  // nearest first
+    mutable std::optional<float> remaining;
+};
+
+}  // namespace Engine::Navigation

@@ -1,0 +1,69 @@
+#pragma once
+// The state behind a `NavCrowd` and the phases of its step.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "Engine/Navigation/NavCrowd.h"
+#include "Engine/Navigation/detail/CrowdAgent.h"
+#include "Engine/Navigation/detail/DetourPtr.h"
+#include "Engine/Navigation/detail/MeshData.h"
+#include "Engine/Navigation/detail/MeshQueries.h"
+
+namespace Engine::Navigation {
+
+struct CrowdData {
+    CrowdData(MeshData& mesh, const NavCrowdSettings& settings);
+
+    MeshData& mesh;
+    NavCrowdSettings settings;
+    NavMeshQueryPtr query;
+    AvoidancePtr avoidance;
+    ProximityGridPtr grid;
+    int gridCapacity = 0;
+    float gridCell = 0;
+    std::vector<std::unique_ptr<CrowdAgent>> agents;
+    std::vector<std::uint32_t> freeSlots;
+    std::deque<std::uint32_t> replans;
+    std::uint64_t seenRevision = 0;
+    std::size_t count = 0;
+
+    /// The agent of a live id, after bringing every agent up to date with the mesh: a change of
+    /// obstacles rebuilds polygons under agents, and their next query must not use the old ones.
+    CrowdAgent& Get(NavAgentId id);
+    glm::vec3 Extents() const;
+
+    // Planning (CrowdPlanning.cpp).
+    MeshPoint Snap(const CrowdAgent& agent, glm::vec3 point) const;
+    bool PlanTo(CrowdAgent& agent, glm::vec3 destination);
+    /// Slides the end of a complete path to a destination close to the old one; false if it cannot.
+    bool Retarget(CrowdAgent& agent, glm::vec3 destination);
+    /// A path the change cut goes `first`: the others still lead to their ends.
+    void QueueReplan(std::uint32_t index, bool first);
+    /// After obstacles changed the mesh: drop polygons that are gone and queue re-plans.
+    void CheckRevision();
+    void RunReplans();
+    /// The next corners of the agent's path and the distance left along it, exact while the end
+    /// is among the corners, beyond that a lower bound (the rest as the crow flies; so is the part
+    /// of a path a change of the mesh cut off, until it is re-planned).
+    struct Corners {
+        static constexpr int Most = 8;
+        glm::vec3 points[Most];
+        int count = 0;
+        float left = 0;
+    };
+    Corners CornersAhead(CrowdAgent& agent, int most) const;
+    float Remaining(CrowdAgent& agent) const;
+
+    // Steering (CrowdSteering.cpp).
+    void Substep(float dt);
+    void FindNeighbours();
+    void Steer(CrowdAgent& agent, float dt);
+    void Avoid(CrowdAgent& agent);
+    void Accelerate(CrowdAgent& agent, float dt);
+    void ResolveOverlaps();
+    void KeepOnMesh(CrowdAgent& agent, float dt);
+};
+
+}  // namespace Engine::Navigation

@@ -1,0 +1,239 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <new>
+
+#include <DetourCommon.h>
+#include <glm/geometric.hpp>
+
+#include "Engine/Navigation/detail/CrowdData.h"
+
+namespace Engine::Navigation {
+namespace {
+
+// Steering heads for the next corner and looks one further.
+constexpr int SteerCorners = 2;
+// Corners nearer than a centimetre are dropped by the corridor: that near is arrived.
+constexpr float ArriveDistance = 0.01f;
+// How far an agent looks for agents and walls to steer around, in its own radii.
+constexpr float QueryRangeInRadii = 12;
+constexpr int MaxCandidates = 128;
+constexpr int OverlapIterations = 4;
+constexpr float OverlapResolveFactor = 0.7f;
+
+const dtObstacleAvoidanceParams& AvoidanceParams() {
+    static const dtObstacleAvoidanceParams params{0.5f, 2.0f, 0.75f, 0.75f, 2.5f, 2.5f, 33, 5, 2, 2};
+    return params;
+}
+
+glm::vec3 Flat(glm::vec3 v) {
+    return {v.x, 0, v.z};
+}
+
+bool Live(const CrowdAgent& agent) {
+    return agent.active && agent.onMesh;
+}
+
+/// Whether `a` must give way to `b`: to every agent of a lower or equal number.
+bool GivesWay(const CrowdAgent& a, const CrowdAgent& b) {
+    return b.params.avoidancePriority <= a.params.avoidancePriority;
+}
+
+/// Whether walking at its desired velocity brings `a` into an agent it gives way to within the
+/// avoidance horizon; only then is the costlier velocity sampling run.
+bool Threatened(const CrowdAgent& a, const std::vector<std::unique_ptr<CrowdAgent>>& agents) {
+    for (const std::uint32_t j : a.neighbours) {
+        const CrowdAgent& b = *agents[j];
+        if (!GivesWay(a, b)) continue;
+        const glm::vec3 p = Flat(b.position - a.position);
+        const glm::vec3 v = Flat(a.desired - b.velocity);
+        const float reach = a.params.radius + b.params.radius;
+        const float c = glm::dot(p, p) - reach * reach;
+        const float pv = glm::dot(p, v);
+        if (pv <= 0) continue;  // not closing in
+        if (c < 0) return true;
+        const float vv = glm::dot(v, v);
+        const float disc = pv * pv - vv * c;
+        if (disc >= 0 && (pv - std::sqrt(disc)) / vv <= AvoidanceParams().horizTime) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void CrowdData::Substep(float dt) {
+    CheckRevision();
+    RunReplans();
+    FindNeighbours();
+    for (auto& a : agents)
+        if (Live(*a)) Steer(*a, dt);
+    for (auto& a : agents)
+        if (Live(*a)) Avoid(*a);
+    for (auto& a : agents)
+        if (Live(*a)) Accelerate(*a, dt);
+    ResolveOverlaps();
+    for (auto& a : agents)
+        if (Live(*a)) KeepOnMesh(*a, dt);
+}
+
+void CrowdData::FindNeighbours() {
+    int live = 0;
+    float maxRadius = 0;
+    for (const auto& a : agents) {
+        if (!Live(*a)) continue;
+        ++live;
+        maxRadius = std::max(maxRadius, a->params.radius);
+    }
+    const float cell = std::max(1.0f, QueryRangeInRadii * maxRadius);
+    if (!grid || gridCapacity < live || gridCell != cell) {
+        gridCapacity = std::max(64, 2 * live);
+        gridCell = cell;
+        grid.reset(dtAllocProximityGrid());
+        if (!grid || !grid->init(gridCapacity, gridCell)) throw std::bad_alloc();
+    }
+    grid->clear();
+    for (std::uint32_t i = 0; i < agents.size(); ++i)
+        if (Live(*agents[i])) {
+            const glm::vec3 p = agents[i]->position;
+            grid->addItem(static_cast<unsigned short>(i), p.x, p.z, p.x, p.z);
+        }
+    std::array<unsigned short, MaxCandidates> ids{};
+    std::vector<std::pair<float, std::uint32_t>> nearest;
+    const auto limit = static_cast<std::size_t>(std::max(0, settings.maxNeighbours));
+    for (std::uint32_t i = 0; i < agents.size(); ++i) {
+        CrowdAgent& a = *agents[i];
+        a.neighbours.clear();
+        if (!Live(a)) continue;
+        const float range = a.params.radius * QueryRangeInRadii;
+        const int n = grid->queryItems(a.position.x - range, a.position.z - range, a.position.x + range,
+                                       a.position.z + range, ids.data(), MaxCandidates);
+        nearest.clear();
+        for (int k = 0; k < n; ++k) {
+            const CrowdAgent& b = *agents[ids[static_cast<std::size_t>(k)]];
+            if (ids[static_cast<std::size_t>(k)] == i) continue;
+            if (std::abs(b.position.y - a.position.y) > 0.5f * (a.params.height + b.params.height)) continue;
+            const glm::vec3 d = Flat(b.position - a.position);
+            const float d2 = glm::dot(d, d);
+            if (d2 <= range * range) nearest.emplace_back(d2, ids[static_cast<std::size_t>(k)]);
+        }
+        const auto keep = std::min(limit, nearest.size());
+        std::partial_sort(nearest.begin(), nearest.begin() + static_cast<std::ptrdiff_t>(keep),
+                          nearest.end());
+        for (std::size_t k = 0; k < keep; ++k) a.neighbours.push_back(nearest[k].second);
+    }
+}
+
+void CrowdData::Steer(CrowdAgent& a, float dt) {
+    a.desired = glm::vec3{0.0f};
+    if (!a.hasDestination || a.status == NavPathStatus::Invalid || a.arrived) return;
+    const Corners corners = CornersAhead(a, SteerCorners);
+    const float stop = std::max(a.params.stoppingDistance, ArriveDistance);
+    if (corners.left <= stop || corners.count == 0) {
+        a.arrived = !a.params.autoBraking;
+        return;
+    }
+    glm::vec3 towards = Flat(corners.points[0] - a.position);
+    if (glm::length(towards) < 1e-4f && corners.count > 1) towards = Flat(corners.points[1] - a.position);
+    const float length = glm::length(towards);
+    if (length < 1e-4f) return;
+    float speed = a.params.speed;
+    if (a.params.autoBraking) {
+        // Slow enough to stop at the end: v^2 = 2 a d, and never past the end within this step.
+        const float room = corners.left - stop;
+        speed = std::min({speed, std::sqrt(2 * a.params.acceleration * room), room / dt});
+    }
+    a.desired = towards * (speed / length);
+}
+
+void CrowdData::Avoid(CrowdAgent& a) {
+    a.planned = a.desired;
+    if (a.params.speed <= 0 || a.neighbours.empty() || !Threatened(a, agents)) return;
+    avoidance->reset();
+    for (const std::uint32_t j : a.neighbours) {
+        const CrowdAgent& b = *agents[j];
+        if (!GivesWay(a, b)) continue;
+        // The sampler assumes the other agent takes half the avoiding. One of a lower number does
+        // not; given the velocity 2 vb - va, the sampler's relative velocity 2 v - va - vb'
+        // becomes 2 (v - vb): `a` alone clears the way (at twice the pace).
+        const glm::vec3 vel = GivesWay(b, a) ? b.velocity : 2.0f * b.velocity - a.velocity;
+        avoidance->addCircle(Ptr(b.position), b.params.radius, Ptr(vel), Ptr(b.desired));
+    }
+    const float range = a.params.radius * QueryRangeInRadii;
+    const float* centre = a.boundary.getCenter();
+    if (a.boundaryStale || std::hypot(centre[0] - a.position.x, centre[2] - a.position.z) > 0.25f * range) {
+        a.boundary.update(a.corridor.getFirstPoly(), Ptr(a.position), range, query.get(), &a.filter);
+        a.boundaryStale = false;
+    }
+    for (int i = 0; i < a.boundary.getSegmentCount(); ++i) {
+        const float* s = a.boundary.getSegment(i);
+        float t = 0;
+        if (dtDistancePtSegSqr2D(Ptr(a.position), s, s + 3, t) <= range * range)
+            avoidance->addSegment(s, s + 3);
+    }
+    // The sampler lays its pattern out along the desired velocity: an agent standing still gets a
+    // token one, away from the nearest agent it gives way to (Threatened found one). It steps aside
+    // at half its speed, since at full speed running ahead of an agent walking at it would do as well.
+    glm::vec3 desired = a.desired;
+    float most = a.params.speed;
+    if (glm::dot(desired, desired) < 1e-8f) {
+        const auto yielded = std::find_if(a.neighbours.begin(), a.neighbours.end(),
+                                          [&](std::uint32_t j) { return GivesWay(a, *agents[j]); });
+        const glm::vec3 away = Flat(a.position - agents[*yielded]->position);
+        desired = glm::dot(away, away) > 1e-8f ? 1e-3f * glm::normalize(away) : glm::vec3{1e-3f, 0, 0};
+        most *= 0.5f;
+    }
+    avoidance->sampleVelocityAdaptive(Ptr(a.position), a.params.radius, most, Ptr(a.velocity), Ptr(desired),
+                                      Ptr(a.planned), &AvoidanceParams());
+}
+
+void CrowdData::Accelerate(CrowdAgent& a, float dt) {
+    glm::vec3 change = Flat(a.planned - a.velocity);
+    const float length = glm::length(change);
+    const float most = a.params.acceleration * dt;
+    if (length > most) change *= most / length;
+    a.velocity = Flat(a.velocity + change);
+    a.next = a.position + a.velocity * dt;
+}
+
+void CrowdData::ResolveOverlaps() {
+    for (int iteration = 0; iteration < OverlapIterations; ++iteration) {
+        for (std::uint32_t i = 0; i < agents.size(); ++i) {
+            CrowdAgent& a = *agents[i];
+            a.push = glm::vec3{0.0f};
+            if (!Live(a)) continue;
+            int contacts = 0;
+            for (const std::uint32_t j : a.neighbours) {
+                const CrowdAgent& b = *agents[j];
+                if (!GivesWay(a, b)) continue;
+                const glm::vec3 d = Flat(a.next - b.next);
+                const float reach = a.params.radius + b.params.radius;
+                const float d2 = glm::dot(d, d);
+                if (d2 >= reach * reach) continue;
+                const float dist = std::sqrt(d2);
+                // An agent of a lower number does not move aside: `a` takes the whole overlap.
+                const float share = GivesWay(b, a) ? 0.5f : 1.0f;
+                // Two agents on the same spot part along x, each the other way.
+                const glm::vec3 away = dist > 1e-4f ? d / dist : glm::vec3{i < j ? 1.0f : -1.0f, 0, 0};
+                a.push += away * ((reach - dist) * share);
+                ++contacts;
+            }
+            if (contacts) a.push *= OverlapResolveFactor / static_cast<float>(contacts);
+        }
+        for (auto& a : agents) a->next += a->push;
+    }
+}
+
+void CrowdData::KeepOnMesh(CrowdAgent& a, float dt) {
+    const glm::vec3 before = a.position;
+    a.corridor.movePosition(Ptr(a.next), query.get(), &a.filter);
+    const float* p = a.corridor.getPos();
+    a.position = {p[0], p[1], p[2]};
+    a.remaining.reset();
+    // Held back by an edge of the mesh: the agent's velocity is what it could walk.
+    if (std::hypot(a.position.x - a.next.x, a.position.z - a.next.z) > 1e-4f) {
+        const glm::vec3 walked = Flat(a.position - before) / dt;
+        if (glm::length(walked) < glm::length(a.velocity)) a.velocity = walked;
+    }
+}
+
+}  // namespace Engine::Navigation

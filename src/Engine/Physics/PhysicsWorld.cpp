@@ -1,0 +1,245 @@
+#include "Engine/Physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Physics/detail/BodySettling.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Physics/Volume.h"
+
+namespace Engine {
+
+namespace {
+
+std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
+    if (a > b) std::swap(a, b);
+    return (std::uint64_t(a) << 32) | b;
+}
+
+bool Involves(std::uint64_t key, std::uint32_t id) {
+    return (key >> 32) == id || (key & 0xffffffffu) == id;
+}
+
+// A volume being destroyed is gone for the physics already, though it waits for the frame's end.
+bool Present(const Volume& v) {
+    return !v.IsDestroying();
+}
+
+}  // namespace
+
+bool PhysicsWorld::Current(const Ref<Volume>& volume, std::uint32_t id) {
+    const Volume* v = volume.Get();
+    return v && Present(*v) && v->_proxyId == id;
+}
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : SceneSystem(scene) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::SetCellSize(float size) {
+    if (!(size > 0.0f)) throw ArgumentOutOfRangeError("size", "the cell size must be above 0");
+    _cellSize = size;
+}
+
+void PhysicsWorld::Add(Volume& volume) {
+    if (volume._proxyId != 0) return;
+    volume._slot = _volumes.size();
+    volume._proxyId = _nextProxyId++;
+    if (_nextProxyId == 0) _nextProxyId = 1;
+    _volumes.push_back(&volume);
+}
+
+void PhysicsWorld::Remove(Volume& volume) {
+    if (volume._proxyId == 0) return;
+    Volume* last = _volumes.back();
+    _volumes[volume._slot] = last;
+    last->_slot = volume._slot;
+    _volumes.pop_back();
+    std::uint32_t id = volume._proxyId;
+    volume._proxyId = 0;
+    std::erase_if(_overlaps, [id](const Overlap& o) { return Involves(o.key, id); });
+}
+
+void PhysicsWorld::Add(RigidBody& body) {
+    Motion& motion = _motion[&body.Object()];
+    if (motion.body) return;  // one body per object: a second one stays out of the simulation
+    motion.body = &body;
+    _bodies.push_back(&body);
+}
+
+void PhysicsWorld::Remove(RigidBody& body) {
+    auto it = _motion.find(&body.Object());
+    if (it == _motion.end() || it->second.body != &body) return;
+    it->second.body = nullptr;
+    std::erase(_bodies, &body);
+    ForgetIfIdle(body.Object());
+}
+
+void PhysicsWorld::AddMover(SceneObject& object) {
+    ++_motion[&object].movers;
+}
+
+void PhysicsWorld::RemoveMover(SceneObject& object) {
+    auto it = _motion.find(&object);
+    if (it == _motion.end() || it->second.movers == 0)
+        throw InvalidOperationError("RemoveMover without a matching AddMover");
+    --it->second.movers;
+    ForgetIfIdle(object);
+}
+
+void PhysicsWorld::ForgetIfIdle(const SceneObject& object) {
+    auto it = _motion.find(&object);
+    if (it != _motion.end() && !it->second.body && it->second.movers == 0) _motion.erase(it);
+}
+
+const PhysicsWorld::Motion* PhysicsWorld::NearestMotion(const SceneObject& object, bool withBody) const {
+    for (const SceneNode* n = &object.Node(); n; n = n->Parent()) {
+        auto it = _motion.find(&n->Object());
+        if (it != _motion.end() && (it->second.body || (!withBody && it->second.movers > 0)))
+            return &it->second;
+    }
+    return nullptr;
+}
+
+bool PhysicsWorld::IsMoving(const Volume& volume) const {
+    return NearestMotion(volume.Object(), false) != nullptr;
+}
+
+RigidBody* PhysicsWorld::OwnerBody(const Volume& volume) const {
+    const Motion* motion = NearestMotion(volume.Object(), true);
+    return motion ? motion->body : nullptr;
+}
+
+void PhysicsWorld::PhysicsStep(float dt) {
+    MoveBodies(dt);
+    std::vector<Overlap> current = FindOverlaps();
+    std::vector<Report> reports = Compare(current);
+    _overlaps = std::move(current);
+    HandOut(reports);
+}
+
+void PhysicsWorld::MoveBodies(float dt) {
+    std::vector<Physics::SettlingBody> settling;
+    std::vector<RigidBody*> falling;
+    for (RigidBody* body : _bodies) {
+        body->_resting = false;
+        if (body->_isKinematic || body->IsDestroying()) continue;
+        body->_stepIndex = settling.size();
+        glm::vec3 position = body->Node().Position();
+        settling.push_back({Aabb{position, position}, false, body->_velocity,
+                            body->_useGravity ? _gravity : glm::vec3(0.0f)});
+        falling.push_back(body);
+    }
+    if (falling.empty()) return;
+
+    std::vector<Aabb> supports;
+    for (Volume* volume : _volumes) {
+        if (volume->_isTrigger || !Present(*volume)) continue;
+        Aabb bounds = volume->Bounds();
+        RigidBody* owner = OwnerBody(*volume);
+        if (!owner || owner->_isKinematic || owner->IsDestroying()) {
+            supports.push_back(bounds);
+            continue;
+        }
+        Physics::SettlingBody& body = settling[owner->_stepIndex];
+        body.bounds = body.hasShape ? body.bounds.Union(bounds) : bounds;
+        body.hasShape = true;
+    }
+
+    Physics::SettleBodies(settling, supports, FloorHeight, dt, _cellSize, _supportGrid);
+    for (std::size_t i = 0; i < falling.size(); ++i) {
+        RigidBody& body = *falling[i];
+        const Physics::SettlingBody& result = settling[i];
+        body._velocity = result.velocity;
+        body._resting = result.resting;
+        body.Node().SetPosition(body.Node().Position() + result.offset);
+    }
+}
+
+std::vector<PhysicsWorld::Overlap> PhysicsWorld::FindOverlaps() {
+    _proxies.clear();
+    std::vector<Volume*> present;
+    present.reserve(_volumes.size());
+    for (Volume* volume : _volumes) {
+        if (!Present(*volume)) continue;
+        WorldShape shape = volume->InWorld();
+        _proxies.push_back({shape, shape.Bounds(), IsMoving(*volume), volume->_isTrigger});
+        present.push_back(volume);
+    }
+    _finder.Find(_proxies, _cellSize, _pairs);
+
+    std::vector<Overlap> current;
+    current.reserve(_pairs.size());
+    for (auto [i, j] : _pairs) {
+        Volume* a = present[i];
+        Volume* b = present[j];
+        if (a->_proxyId > b->_proxyId) std::swap(a, b);
+        current.push_back({PairKey(a->_proxyId, b->_proxyId), a, b});
+    }
+    std::sort(current.begin(), current.end(),
+              [](const Overlap& x, const Overlap& y) { return x.key < y.key; });
+    return current;
+}
+
+std::vector<PhysicsWorld::Report> PhysicsWorld::Compare(const std::vector<Overlap>& current) const {
+    std::vector<Report> exits, enters, stays;
+    auto report = [](std::vector<Report>& list, ReportKind kind, const Overlap& o) {
+        list.push_back({kind, o.a, o.b, o.a->_proxyId, o.b->_proxyId});
+    };
+    std::size_t i = 0, j = 0;
+    while (i < _overlaps.size() || j < current.size()) {
+        if (j == current.size() || (i < _overlaps.size() && _overlaps[i].key < current[j].key)) {
+            const Overlap& gone = _overlaps[i++];
+            // A volume on its way out of the scene leaves without an exit, as a switched-off one does.
+            if (Present(*gone.a) && Present(*gone.b)) report(exits, ReportKind::Exit, gone);
+        } else if (i == _overlaps.size() || current[j].key < _overlaps[i].key) {
+            report(enters, ReportKind::Enter, current[j++]);
+        } else {
+            report(stays, ReportKind::Stay, current[j++]);
+            ++i;
+        }
+    }
+    exits.insert(exits.end(), std::make_move_iterator(enters.begin()), std::make_move_iterator(enters.end()));
+    exits.insert(exits.end(), std::make_move_iterator(stays.begin()), std::make_move_iterator(stays.end()));
+    return exits;
+}
+
+void PhysicsWorld::HandOut(const std::vector<Report>& reports) {
+    for (const Report& r : reports) {
+        Deliver(r.kind, r.a, r.idA, r.b, r.idB);
+        Deliver(r.kind, r.b, r.idB, r.a, r.idA);
+    }
+}
+
+void PhysicsWorld::Deliver(ReportKind kind, const Ref<Volume>& receiver, std::uint32_t receiverId,
+                           const Ref<Volume>& other, std::uint32_t otherId) {
+    // Checked before every call: any callback may switch off, deactivate or destroy either side.
+    auto due = [&] {
+        return kind == ReportKind::Exit ? receiver && other
+                                        : Current(receiver, receiverId) && Current(other, otherId);
+    };
+    if (!due()) return;
+    // Components added by a callback hear from the next report on.
+    std::size_t count = receiver->Object().Components().size();
+    for (std::size_t k = 0; k < count && due(); ++k) {
+        const auto& components = receiver->Object().Components();
+        if (k >= components.size()) break;
+        Component& c = *components[k];
+        if (!c.IsActiveAndEnabled() || c.IsDestroying()) continue;
+        Volume& o = *other;
+        switch (kind) {
+            case ReportKind::Enter:
+                c.OnVolumeEnter(o);
+                break;
+            case ReportKind::Stay:
+                c.OnVolumeStay(o);
+                break;
+            case ReportKind::Exit:
+                c.OnVolumeExit(o);
+                break;
+        }
+    }
+}
+
+}  // namespace Engine

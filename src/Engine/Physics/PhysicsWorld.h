@@ -1,0 +1,122 @@
+#pragma once
+// The physics of one scene (`scene.System<PhysicsWorld>()`): it moves the rigid bodies and reports
+// overlapping volumes. Volumes and bodies join while they are active and enabled.
+//
+// Each physics step, after FixedUpdate, the tasks waiting for the step and the systems that move
+// things (navigation, ordered below `StepOrder`):
+//   1. bodies fall and come to rest (see RigidBody);
+//   2. overlaps are found, with nothing called back yet;
+//   3. the reports are handed out: exits, then enters, then stays, each in the order the volumes
+//      were switched on. Every active, enabled component of each object of a pair hears of the
+//      other volume.
+//
+// Pair rules. Two volumes are tested when at least one is a trigger and at least one moves. A
+// volume moves when its object or an ancestor carries a RigidBody or was declared a mover with
+// AddMover (a navigation agent declares its object so). A pair no longer tested counts as apart.
+//
+// Reports and changes made while they are handed out: a volume switched off, deactivated or
+// destroyed drops its overlaps without an exit, and its pending enter and stay reports are not
+// handed out; switched on again inside, it enters afresh. An exit found in the step is handed out
+// even if a receiver switched a volume of it off meanwhile: the receiver checks what it needs.
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "Engine/Physics/detail/OverlapFinder.h"
+#include "Engine/Physics/detail/SpatialGrid.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/SceneSystem.h"
+
+namespace Engine {
+
+class SceneObject;
+class Volume;
+class RigidBody;
+
+class PhysicsWorld : public SceneSystem {
+public:
+    /// The ground every body comes to rest on at the latest.
+    static constexpr float FloorHeight = 0.0f;
+    /// After the systems that move agents in the step, so overlaps see where they went.
+    static constexpr int StepOrder = 100;
+    static constexpr float DefaultCellSize = 4.0f;
+
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld() override;
+
+    int Order() const override { return StepOrder; }
+    void PhysicsStep(float dt) override;
+
+    /// (0, -9.81, 0) unless set.
+    glm::vec3 Gravity() const { return _gravity; }
+    void SetGravity(glm::vec3 gravity) { _gravity = gravity; }
+    /// The broad phase's cell edge in metres: about the size of the common volume. Must be above 0.
+    float CellSize() const { return _cellSize; }
+    void SetCellSize(float size);
+
+    /// Declares that `object` moves (a navigation agent's object): its volumes and those of its
+    /// descendants take part in overlap pairs as moving ones. Calls are counted; each AddMover is
+    /// undone by one RemoveMover, which the declaring component makes in its OnDisable.
+    void AddMover(SceneObject& object);
+    void RemoveMover(SceneObject& object);
+    bool IsMoving(const Volume& volume) const;
+
+    /// The volumes switched on, for drawing.
+    const std::vector<Volume*>& Volumes() const { return _volumes; }
+    /// Pairs overlapping after the last step (less those dropped since).
+    std::size_t OverlapCount() const { return _overlaps.size(); }
+
+private:
+    friend class Volume;
+    friend class RigidBody;
+
+    enum class ReportKind { Enter, Stay, Exit };
+    struct Motion {
+        RigidBody* body = nullptr;
+        int movers = 0;
+    };
+    struct Overlap {
+        std::uint64_t key;  // lower proxy id in the high half
+        Volume* a;
+        Volume* b;
+    };
+    struct Report {
+        ReportKind kind;
+        Ref<Volume> a, b;
+        std::uint32_t idA, idB;
+    };
+
+    void Add(Volume& volume);
+    void Remove(Volume& volume);
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
+    void ForgetIfIdle(const SceneObject& object);
+    /// Still the registration a report was made for: not switched off (nor off and on again) since.
+    static bool Current(const Ref<Volume>& volume, std::uint32_t id);
+
+    const Motion* NearestMotion(const SceneObject& object, bool withBody) const;
+    RigidBody* OwnerBody(const Volume& volume) const;
+    void MoveBodies(float dt);
+    std::vector<Overlap> FindOverlaps();
+    std::vector<Report> Compare(const std::vector<Overlap>& current) const;
+    void HandOut(const std::vector<Report>& reports);
+    void Deliver(ReportKind kind, const Ref<Volume>& receiver, std::uint32_t receiverId,
+                 const Ref<Volume>& other, std::uint32_t otherId);
+
+    glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
+    float _cellSize = DefaultCellSize;
+    std::vector<Volume*> _volumes;
+    std::vector<RigidBody*> _bodies;  // in the order they were switched on
+    std::unordered_map<const SceneObject*, Motion> _motion;
+    std::vector<Overlap> _overlaps;  // sorted by key
+    std::uint32_t _nextProxyId = 1;
+    Physics::OverlapFinder _finder;
+    Physics::SpatialGrid _supportGrid;
+    std::vector<Physics::OverlapProxy> _proxies;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> _pairs;
+};
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#include "Engine/Physics/Volume.h"
+
+#include <algorithm>
+
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Core/Scene.h"
+
+namespace Engine {
+
+WorldShape Volume::InWorld() const {
+    const SceneNode& node = Node();
+    glm::vec3 scale = node.LossyScale();
+    glm::vec3 size = glm::abs(scale);
+    WorldShape s;
+    s.shape = _shape;
+    s.rotation = node.Rotation();
+    s.centre = node.Position() + s.rotation * (_centre * scale);
+    switch (_shape) {
+        case VolumeShape::Box:
+            s.halfExtents = glm::abs(_size) * size * 0.5f;
+            break;
+        case VolumeShape::Sphere:
+            s.radius = std::abs(_radius) * std::max({size.x, size.y, size.z});
+            break;
+        case VolumeShape::Capsule:
+            s.radius = std::abs(_radius) * std::max(size.x, size.z);
+            s.halfSegment = std::max(0.0f, std::abs(_height) * size.y * 0.5f - s.radius);
+            break;
+    }
+    return s;
+}
+
+void Volume::Reflect(Reflector& r) {
+    r.Field("_shape", _shape);
+    r.Field("_centre", _centre);
+    r.Field("_size", _size);
+    r.Field("_radius", _radius);
+    r.Field("_height", _height);
+    r.Field("_isTrigger", _isTrigger);
+}
+
+void Volume::OnEnable() {
+    GetScene().System<PhysicsWorld>().Add(*this);
+}
+
+void Volume::OnDisable() {
+    if (auto* world = GetScene().FindSystem<PhysicsWorld>()) world->Remove(*this);
+}
+
+}  // namespace Engine

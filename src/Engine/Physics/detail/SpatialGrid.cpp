@@ -1,0 +1,74 @@
+#include "Engine/Physics/detail/SpatialGrid.h"
+
+#include <bit>
+#include <cmath>
+
+namespace Engine::Physics {
+
+namespace {
+
+// Far enough for any scene, small enough that cell counts never overflow; NaN lands on the limit.
+constexpr float CellLimit = 1 << 20;
+
+std::int32_t CellOf(float coordinate, float inverseCellSize) {
+    float cell = std::floor(coordinate * inverseCellSize);
+    if (!(cell >= -CellLimit)) cell = -CellLimit;
+    if (cell > CellLimit) cell = CellLimit;
+    return static_cast<std::int32_t>(cell);
+}
+
+}  // namespace
+
+void SpatialGrid::Reset(float cellSize) {
+    _inverseCellSize = 1.0f / cellSize;
+    if (++_generation == 0) {  // wrapped: stale slots could read as current
+        for (Slot& s : _slots) s.generation = 0;
+        _generation = 1;
+    }
+    _cellCount = 0;
+    _entries.clear();
+    _large.clear();
+    _all.clear();
+}
+
+SpatialGrid::CellRange SpatialGrid::RangeOf(const Aabb& box) const {
+    return {CellOf(box.min.x, _inverseCellSize), CellOf(box.min.z, _inverseCellSize),
+            CellOf(box.max.x, _inverseCellSize), CellOf(box.max.z, _inverseCellSize)};
+}
+
+SpatialGrid::Slot& SpatialGrid::Find(std::uint64_t key) {
+    std::size_t mask = _slots.size() - 1;
+    std::size_t i = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (_slots[i].generation == _generation && _slots[i].key != key) i = (i + 1) & mask;
+    return _slots[i];
+}
+
+void SpatialGrid::Grow() {
+    std::vector<Slot> old(_slots.size() * 2);
+    old.swap(_slots);
+    for (const Slot& s : old)
+        if (s.generation == _generation) Find(s.key) = s;
+}
+
+void SpatialGrid::Insert(std::uint32_t id, const Aabb& box) {
+    if (id >= _marks.size()) _marks.resize(std::max<std::size_t>(id + 1, _marks.size() * 2), 0u);
+    _all.push_back(id);
+    CellRange range = RangeOf(box);
+    if (range.Count() > MaxCellsPerBox) {
+        _large.push_back(id);
+        return;
+    }
+    for (std::int32_t x = range.x0; x <= range.x1; ++x)
+        for (std::int32_t z = range.z0; z <= range.z1; ++z) {
+            if (2 * (_cellCount + 1) > _slots.size()) Grow();  // at most half full keeps probes short
+            Slot& slot = Find(Key(x, z));
+            if (slot.generation != _generation) {
+                slot = {Key(x, z), _generation, None};
+                ++_cellCount;
+            }
+            _entries.push_back({id, slot.head});
+            slot.head = static_cast<std::uint32_t>(_entries.size() - 1);
+        }
+}
+
+}  // namespace Engine::Physics

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Testing/TestWorld.h"
+
+using namespace Engine;
+
+namespace {
+
+void ExpectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST(SceneNodeTest, EulerAnglesRoundTripInZeroTo360) {
+    const glm::vec3 cases[] = {{0, 0, 0}, {10, 20, 30}, {350, 90.5f, 0}, {45, 270, 180}, {0, 359, 1}};
+    for (auto e : cases) {
+        glm::vec3 back = SceneNode::EulerFromQuat(SceneNode::QuatFromEuler(e));
+        glm::quat a = SceneNode::QuatFromEuler(e), b = SceneNode::QuatFromEuler(back);
+        EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-5f) << e.x << " " << e.y << " " << e.z;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GE(back[i], 0.0f);
+            EXPECT_LT(back[i], 360.0f);
+        }
+    }
+    // A turn of 90 about Y takes forward to right; 90 about X tips forward down.
+    ExpectNear(SceneNode::QuatFromEuler({0, 90, 0}) * glm::vec3(0, 0, 1), {1, 0, 0});
+    ExpectNear(SceneNode::QuatFromEuler({90, 0, 0}) * glm::vec3(0, 0, 1), {0, -1, 0});
+}
+
+TEST(SceneNodeTest, ReparentingKeepsTheWorldPlacementWhenAsked) {
+    TestWorld world;
+    auto& parent = world.CreateObject("P");
+    parent.Node().SetPosition({5, 0, 0});
+    parent.Node().SetEulerAngles({0, 90, 0});
+    parent.Node().SetLocalScale({2, 2, 2});
+    auto& child = world.CreateObject("C");
+    child.Node().SetPosition({5, 0, 2});
+
+    child.Node().SetParent(&parent.Node());
+    ExpectNear(child.Node().Position(), {5, 0, 2});
+    ExpectNear(child.Node().LossyScale(), {1, 1, 1});
+    ExpectNear(child.Node().LocalPosition(), {-1, 0, 0});
+
+    child.Node().SetParent(nullptr);
+    child.Node().SetParent(&parent.Node(), false);
+    ExpectNear(child.Node().Position(), parent.Node().TransformPoint({5, 0, 2}));
+    EXPECT_EQ(child.Path(), "/P/C");
+    EXPECT_EQ(world.GetScene().Find("/P/C"), &child);
+}
+
+TEST(SceneNodeTest, LookAtRotateAndChildOrder) {
+    TestWorld world;
+    auto& a = world.CreateObject("A");
+    a.Node().LookAt({3, 0, 0});
+    ExpectNear(a.Node().Forward(), {1, 0, 0});
+    ExpectNear(a.Node().Up(), {0, 1, 0});
+    a.Node().Rotate({0, 90, 0});
+    ExpectNear(a.Node().Forward(), {0, 0, -1});
+
+    auto& c1 = world.CreateObject("C1", &a.Node());
+    auto& c2 = world.CreateObject("C2", &a.Node());
+    EXPECT_EQ(c2.Node().SiblingIndex(), 1u);
+    c2.Node().SetSiblingIndex(0);
+    EXPECT_EQ(&a.Node().Child(0), &c2.Node());
+    EXPECT_EQ(c1.Node().SiblingIndex(), 1u);
+    EXPECT_THROW(a.Node().SetParent(&c1.Node()), InvalidOperationError);
+}
+
+TEST(SceneNodeTest, MovingUnderAnInactiveParentDeactivates) {
+    TestWorld world;
+    auto& off = world.CreateObject("Off");
+    off.SetActive(false);
+    auto& a = world.CreateObject("A");
+    world.Start();
+    a.Node().SetParent(&off.Node());
+    EXPECT_FALSE(a.ActiveInHierarchy());
+    EXPECT_TRUE(a.ActiveSelf());
+}
+
+}  // namespace

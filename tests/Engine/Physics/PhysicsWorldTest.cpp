@@ -1,0 +1,394 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Testing/TestWorld.h"
+#include "Engine/Physics/Volume.h"
+
+using namespace Engine;
+
+namespace {
+
+// Records every overlap report its object hears as "<kind> <other object>", with the step number.
+class Listener : public Component {
+public:
+    struct Heard {
+        std::string what;
+        std::uint64_t step;
+        bool otherDestroying;
+    };
+    void OnVolumeEnter(Volume& other) override { Record("Enter", other); }
+    void OnVolumeStay(Volume& other) override { Record("Stay", other); }
+    void OnVolumeExit(Volume& other) override { Record("Exit", other); }
+
+    std::vector<std::string> Kinds() const {
+        std::vector<std::string> out;
+        for (auto& h : heard) out.push_back(h.what);
+        return out;
+    }
+    int Count(const std::string& what) const {
+        int n = 0;
+        for (auto& h : heard) n += h.what == what;
+        return n;
+    }
+
+    std::vector<Heard> heard;
+    std::function<void(const std::string&, Volume&)> react;
+
+private:
+    void Record(const char* kind, Volume& other) {
+        std::string what = std::string(kind) + " " + other.Object().Name();
+        heard.push_back({what, GetTime().PhysicsStepCount(), other.IsDestroying()});
+        if (react) react(kind, other);
+    }
+};
+
+// Moves its node by a fixed offset each physics step, as code moves a walking figure.
+class Walker : public Component {
+public:
+    void FixedUpdate() override { Node().Translate(step); }
+    glm::vec3 step{0.0f};
+};
+
+// Runs frames until `n` more physics steps have run.
+void RunSteps(TestWorld& world, int n) {
+    std::uint64_t end = world.GetTime().PhysicsStepCount() + n;
+    while (world.GetTime().PhysicsStepCount() < end) world.StepFrames(1);
+}
+
+class PhysicsWorldTest : public ::testing::Test {
+protected:
+    Volume& AddBox(SceneObject& object, glm::vec3 size, bool trigger) {
+        auto* v = object.AddComponent<Volume>();
+        v->SetSize(size);
+        v->SetTrigger(trigger);
+        return *v;
+    }
+    SceneObject& Trigger(const std::string& name, glm::vec3 position, glm::vec3 size = {2, 2, 2}) {
+        auto& o = world.CreateObject(name);
+        o.Node().SetPosition(position);
+        AddBox(o, size, true);
+        o.AddComponent<Listener>();
+        return o;
+    }
+    // A figure moved by code: a kinematic body with a solid sphere.
+    SceneObject& Figure(const std::string& name, glm::vec3 position) {
+        auto& o = world.CreateObject(name);
+        o.Node().SetPosition(position);
+        auto* v = o.AddComponent<Volume>();
+        v->SetShape(VolumeShape::Sphere);
+        v->SetRadius(0.5f);
+        o.AddComponent<RigidBody>()->SetKinematic(true);
+        o.AddComponent<Listener>();
+        return o;
+    }
+    // A falling body with a solid cube of `size`.
+    RigidBody& Dropped(const std::string& name, glm::vec3 position, float size = 0.2f) {
+        auto& o = world.CreateObject(name);
+        o.Node().SetPosition(position);
+        AddBox(o, glm::vec3(size), false);
+        return *o.AddComponent<RigidBody>();
+    }
+    SceneObject& StaticBox(const std::string& name, glm::vec3 centre, glm::vec3 size) {
+        auto& o = world.CreateObject(name);
+        o.Node().SetPosition(centre);
+        AddBox(o, size, false);
+        return o;
+    }
+    static Listener& Ears(SceneObject& o) { return *o.GetComponent<Listener>(); }
+    PhysicsWorld& Physics() { return world.GetScene().System<PhysicsWorld>(); }
+    void Steps(int n) { RunSteps(world, n); }
+
+    TestWorld world;
+};
+
+TEST_F(PhysicsWorldTest, ABodyWalkingThroughATriggerEntersStaysEachStepAndExits) {
+    auto& trigger = Trigger("Zone", {0, 0, 0});
+    auto* deaf = trigger.AddComponent<Listener>();
+    deaf->SetEnabled(false);
+    auto& walker = Figure("Walker", {-3.05f, 0, 0});
+    walker.AddComponent<Walker>()->step = {0.1f, 0, 0};
+    world.Start();
+    Steps(60);
+
+    // Step k puts the walker at x = -3.05 + 0.1 k; its sphere meets the zone for |x| <= 1.5.
+    for (auto* ears : {&Ears(trigger), &Ears(walker)}) {
+        const std::string other = ears == &Ears(trigger) ? "Walker" : "Zone";
+        std::vector<std::string> expected{"Enter " + other};
+        expected.insert(expected.end(), 29, "Stay " + other);
+        expected.push_back("Exit " + other);
+        EXPECT_EQ(ears->Kinds(), expected);
+        ASSERT_EQ(ears->heard.size(), expected.size());
+        EXPECT_EQ(ears->heard.front().step, 16u);
+        EXPECT_EQ(ears->heard.back().step, 46u);
+        for (std::size_t i = 1; i + 1 < ears->heard.size(); ++i) EXPECT_EQ(ears->heard[i].step, 16u + i);
+    }
+    EXPECT_TRUE(deaf->heard.empty());
+    EXPECT_EQ(Physics().OverlapCount(), 0u);
+}
+
+TEST_F(PhysicsWorldTest, OnlyPairsWithATriggerAndSomethingMovingAreReported) {
+    enum class Motion { None, Body, Mover, ChildOfBody };
+    struct Side {
+        bool trigger;
+        Motion motion;
+    };
+    struct Case {
+        const char* name;
+        Side a, b;
+        bool reported;
+    };
+    const std::vector<Case> cases = {
+        {"static trigger, static solid", {true, Motion::None}, {false, Motion::None}, false},
+        {"two static triggers", {true, Motion::None}, {true, Motion::None}, false},
+        {"two moving solids", {false, Motion::Body}, {false, Motion::Mover}, false},
+        {"static trigger, body", {true, Motion::None}, {false, Motion::Body}, true},
+        {"moving trigger, static solid", {true, Motion::Body}, {false, Motion::None}, true},
+        {"static trigger, declared mover", {true, Motion::None}, {false, Motion::Mover}, true},
+        {"static trigger, volume under a body", {true, Motion::None}, {false, Motion::ChildOfBody}, true},
+        {"two moving triggers", {true, Motion::Mover}, {true, Motion::Body}, true},
+    };
+    for (const Case& c : cases) {
+        TestWorld w;
+        auto make = [&](const char* name, Side side, float x) -> Listener& {
+            bool nested = side.motion == Motion::ChildOfBody;
+            auto& holder = w.CreateObject(nested ? std::string(name) + " body" : name);
+            holder.Node().SetPosition({x, 0, 0});
+            SceneObject* carrier = nested ? &w.CreateObject(name, &holder.Node()) : &holder;
+            auto* v = carrier->AddComponent<Volume>();
+            v->SetTrigger(side.trigger);
+            if (side.motion == Motion::Body || side.motion == Motion::ChildOfBody)
+                holder.AddComponent<RigidBody>()->SetKinematic(true);
+            if (side.motion == Motion::Mover) w.GetScene().System<PhysicsWorld>().AddMover(holder);
+            return *carrier->AddComponent<Listener>();
+        };
+        Listener& a = make("A", c.a, 0.0f);
+        Listener& b = make("B", c.b, 0.5f);
+        w.Start();
+        RunSteps(w, 3);
+        EXPECT_EQ(a.Count("Enter B"), c.reported ? 1 : 0) << c.name;
+        EXPECT_EQ(b.Count("Enter A"), c.reported ? 1 : 0) << c.name;
+    }
+}
+
+TEST_F(PhysicsWorldTest, MoverDeclarationsAreCountedAndAPairNoLongerTestedEndsWithAnExit) {
+    Trigger("Zone", {0, 0, 0});
+    auto& agent = world.CreateObject("Agent");
+    auto& volume = AddBox(agent, {1, 1, 1}, false);
+    auto& ears = *agent.AddComponent<Listener>();
+    Physics().AddMover(agent);
+    Physics().AddMover(agent);
+    world.Start();
+    Steps(1);
+    EXPECT_TRUE(Physics().IsMoving(volume));
+
+    Physics().RemoveMover(agent);
+    Steps(1);
+    EXPECT_EQ(ears.Kinds(), (std::vector<std::string>{"Enter Zone", "Stay Zone"}));
+
+    Physics().RemoveMover(agent);
+    Steps(2);
+    EXPECT_FALSE(Physics().IsMoving(volume));
+    EXPECT_EQ(ears.Kinds(), (std::vector<std::string>{"Enter Zone", "Stay Zone", "Exit Zone"}));
+    EXPECT_THROW(Physics().RemoveMover(agent), InvalidOperationError);
+}
+
+TEST_F(PhysicsWorldTest, AVolumeSwitchedOffInsideLeavesWithoutExitAndEntersAfreshWhenBack) {
+    struct Case {
+        const char* name;
+        bool switchWalker;      // else the zone is switched
+        bool deactivateObject;  // else the volume component is switched off
+    };
+    const std::vector<Case> cases = {
+        {"walker's volume off", true, false},
+        {"walker deactivated", true, true},
+        {"zone's volume off", false, false},
+        {"zone deactivated", false, true},
+    };
+    for (const Case& c : cases) {
+        TestWorld w;
+        auto make = [&](const char* name, bool trigger) -> SceneObject& {
+            auto& o = w.CreateObject(name);
+            o.AddComponent<Volume>()->SetTrigger(trigger);
+            o.AddComponent<Listener>();
+            return o;
+        };
+        SceneObject& zone = make("Zone", true);
+        SceneObject& walker = make("Walker", false);
+        walker.AddComponent<RigidBody>()->SetKinematic(true);
+        SceneObject& switched = c.switchWalker ? walker : zone;
+        Listener& witness = Ears(c.switchWalker ? zone : walker);
+        const std::string other = c.switchWalker ? "Walker" : "Zone";
+        auto set = [&](bool on) {
+            if (c.deactivateObject)
+                switched.SetActive(on);
+            else
+                switched.GetComponent<Volume>()->SetEnabled(on);
+        };
+        w.Start();
+        RunSteps(w, 2);
+        set(false);
+        RunSteps(w, 3);
+        EXPECT_EQ(witness.Kinds(), (std::vector<std::string>{"Enter " + other, "Stay " + other})) << c.name;
+        EXPECT_EQ(w.GetScene().System<PhysicsWorld>().OverlapCount(), 0u) << c.name;
+
+        set(true);
+        std::uint64_t back = w.GetTime().PhysicsStepCount();
+        RunSteps(w, 2);
+        ASSERT_EQ(witness.heard.size(), 4u) << c.name;
+        EXPECT_EQ(witness.heard[2].what, "Enter " + other) << c.name;
+        EXPECT_EQ(witness.heard[2].step, back + 1) << c.name;
+        EXPECT_EQ(witness.heard[3].what, "Stay " + other) << c.name;
+    }
+}
+
+TEST_F(PhysicsWorldTest, ADestroyedVolumeLeavesWithoutExitAtOnceThoughItGoesAtTheFramesEnd) {
+    auto& zone = Trigger("Zone", {0, 0, 0});
+    auto& walker = Figure("Walker", {0, 0, 0});
+    world.Start();
+    Steps(1);
+    world.GetScene().Destroy(walker);
+    Physics().PhysicsStep(0.02f);  // a further step before the destruction is carried out
+    EXPECT_EQ(Ears(zone).Kinds(), (std::vector<std::string>{"Enter Walker"}));
+    EXPECT_EQ(Physics().OverlapCount(), 0u);
+    world.StepFrames(2);
+    EXPECT_EQ(Ears(zone).Kinds(), (std::vector<std::string>{"Enter Walker"}));
+    EXPECT_EQ(Physics().Volumes().size(), 1u);
+}
+
+TEST_F(PhysicsWorldTest, ReportsOfAStepComeExitsFirstThenEntersThenStays) {
+    Trigger("Hall", {5, 0, 0}, {30, 2, 2});  // switched on first: its pairs sort first
+    Trigger("Right", {10, 0, 0});
+    Trigger("Left", {0, 0, 0});
+    auto& walker = Figure("Walker", {0, 0, 0});
+    world.Start();
+    Steps(1);
+    Ears(walker).heard.clear();
+    walker.Node().SetPosition({10, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Ears(walker).Kinds(), (std::vector<std::string>{"Exit Left", "Enter Right", "Stay Hall"}));
+}
+
+TEST_F(PhysicsWorldTest, AVolumeSwitchedOffByAReceiverGetsNoFurtherReportsOfThatStep) {
+    auto& first = Trigger("First", {0, 0, 0});
+    auto& second = Trigger("Second", {0.5f, 0, 0});
+    auto& walker = Figure("Walker", {20, 0, 0});
+    auto* walkerVolume = walker.GetComponent<Volume>();
+    Ears(first).react = [&](const std::string& kind, Volume& other) {
+        if (kind == "Enter") other.SetEnabled(false);
+    };
+    world.Start();
+    Steps(1);
+    walker.Node().SetPosition({0.2f, 0, 0});  // inside both zones at once
+    Steps(3);
+    EXPECT_EQ(Ears(first).Kinds(), (std::vector<std::string>{"Enter Walker"}));
+    EXPECT_TRUE(Ears(second).heard.empty());
+    EXPECT_TRUE(Ears(walker).heard.empty());
+
+    Ears(first).react = nullptr;
+    walkerVolume->SetEnabled(true);
+    Steps(1);
+    EXPECT_EQ(Ears(second).Kinds(), (std::vector<std::string>{"Enter Walker"}));
+    EXPECT_EQ(Ears(walker).Kinds(), (std::vector<std::string>{"Enter First", "Enter Second"}));
+}
+
+TEST_F(PhysicsWorldTest, AnExitFoundInTheStepStillReachesReceiversAfterTheOtherWasDestroyed) {
+    auto& first = Trigger("First", {0, 0, 0});
+    auto& second = Trigger("Second", {0.5f, 0, 0});
+    auto& walker = Figure("Walker", {0.2f, 0, 0});
+    Ears(first).react = [&](const std::string& kind, Volume& other) {
+        if (kind == "Exit") world.GetScene().Destroy(other.Object());
+    };
+    world.Start();
+    Steps(1);
+    walker.Node().SetPosition({20, 0, 0});
+    Steps(1);
+    ASSERT_EQ(Ears(second).Kinds(), (std::vector<std::string>{"Enter Walker", "Exit Walker"}));
+    EXPECT_TRUE(Ears(second).heard.back().otherDestroying);
+    world.StepFrames(1);
+    EXPECT_EQ(world.GetScene().Find("Walker"), nullptr);
+}
+
+TEST_F(PhysicsWorldTest, ADroppedBodyFallsAndComesToRestOnABoxTopOrTheFloor) {
+    StaticBox("Crate", {0, 0.5f, 0}, {2, 1, 2});
+    RigidBody& onCrate = Dropped("OnCrate", {0, 3, 0});
+    RigidBody& onFloor = Dropped("OnFloor", {3, 3, 0});
+    world.Start();
+
+    // From 1.9 m above the crate a fall takes sqrt(2 * 1.9 / 9.81) = 0.62 s.
+    world.StepSeconds(0.5);
+    EXPECT_FALSE(onCrate.IsResting());
+    EXPECT_LT(onCrate.Velocity().y, -4.0f);
+    world.StepSeconds(0.3);
+    EXPECT_TRUE(onCrate.IsResting());
+    world.StepSeconds(1.0);
+    EXPECT_TRUE(onCrate.IsResting());
+    EXPECT_NEAR(onCrate.Node().Position().y, 1.1f, 1e-4f);
+    EXPECT_EQ(onCrate.Velocity(), glm::vec3(0.0f));
+    EXPECT_TRUE(onFloor.IsResting());
+    EXPECT_NEAR(onFloor.Node().Position().y, 0.1f, 1e-4f);
+}
+
+TEST_F(PhysicsWorldTest, BillsDroppedOnAPileLieOnEachOtherAndFallWhenTheirSupportGoes) {
+    auto& crate = StaticBox("Crate", {0, 0.5f, 0}, {2, 1, 2});
+    std::vector<RigidBody*> bills;
+    const std::vector<glm::vec3> drops{{0, 2, 0}, {0.05f, 2, 0.05f}, {-0.05f, 2, 0}};
+    world.Start();
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+        bills.push_back(&Dropped("Bill" + std::to_string(i), drops[i]));
+        world.StepSeconds(0.6);
+    }
+    world.StepSeconds(0.5);
+    for (std::size_t i = 0; i < bills.size(); ++i) {
+        EXPECT_TRUE(bills[i]->IsResting()) << i;
+        EXPECT_NEAR(bills[i]->Node().Position().y, 1.1f + 0.2f * i, 1e-3f) << i;
+    }
+
+    // Frozen, the lowest bill still carries the others; without the crate it hangs where it is.
+    bills[0]->SetKinematic(true);
+    crate.GetComponent<Volume>()->SetEnabled(false);
+    world.StepSeconds(1.0);
+    EXPECT_NEAR(bills[0]->Node().Position().y, 1.1f, 1e-3f);
+    EXPECT_NEAR(bills[2]->Node().Position().y, 1.5f, 1e-3f);
+
+    // The middle bill goes: the top one drops onto the lowest.
+    bills[1]->Object().SetActive(false);
+    world.StepSeconds(1.0);
+    EXPECT_TRUE(bills[2]->IsResting());
+    EXPECT_NEAR(bills[2]->Node().Position().y, 1.3f, 1e-3f);
+
+    // Thawed, the lowest falls to the floor and the top one with it.
+    bills[0]->SetKinematic(false);
+    world.StepSeconds(1.5);
+    EXPECT_NEAR(bills[0]->Node().Position().y, 0.1f, 1e-3f);
+    EXPECT_NEAR(bills[2]->Node().Position().y, 0.3f, 1e-3f);
+}
+
+TEST_F(PhysicsWorldTest, KinematicBodiesStayPutAndBodiesWithoutGravityKeepTheirVelocity) {
+    RigidBody& frozen = Dropped("Frozen", {0, 2, 0});
+    RigidBody& floating = Dropped("Floating", {5, 2, 0});
+    floating.SetUseGravity(false);
+    floating.SetVelocity({1, 0, 0});
+    world.Start();
+    world.StepSeconds(0.1);
+    frozen.SetKinematic(true);
+    glm::vec3 held = frozen.Node().Position();
+    EXPECT_EQ(frozen.Velocity(), glm::vec3(0.0f));
+    world.StepSeconds(1.0);
+    EXPECT_EQ(frozen.Node().Position(), held);
+    EXPECT_NEAR(floating.Node().Position().x, 6.1f, 0.03f);
+    EXPECT_NEAR(floating.Node().Position().y, 2.0f, 1e-6f);
+    EXPECT_FALSE(floating.IsResting());
+
+    // Switched off and on again, a body starts from rest.
+    floating.SetEnabled(false);
+    floating.SetEnabled(true);
+    EXPECT_EQ(floating.Velocity(), glm::vec3(0.0f));
+}
+
+}  // namespace
