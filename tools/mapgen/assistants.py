@@ -1,0 +1,12 @@
+"""Assistants: the stacking assistants' starting posts (placeholders, switched on when hired) and
+the control assistant's post by cell block A."""
+
+from stations import place
+
+STACKING = ["StackingAssistant1", "StackingAssistant2", "StackingAssistant3", "StackingAssistant4"]
+
+
+def build(scene, prison):
+    for name in STACKING:
+        place(prison, name, "Assistant", [0.8, 1.8, 0.8], active=False)
+    place(prison, "ControlAssistantPost", "Marker", None)

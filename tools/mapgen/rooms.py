@@ -1,0 +1,22 @@
+"""The upgrades room and the hiring room: a floor patch with low walls, the decoration that pops
+in when the room is bought, the floor trigger that opens the room's panel, and the arrow."""
+
+from places import ROOMS
+from scene import box, comp
+from stations import place
+
+ROOM_TINT = [0.78, 0.72, 0.55, 1]
+
+
+def build(scene, prison):
+    scene.material("RoomFloor", ROOM_TINT)
+    for name, (x0, z0, x1, z1) in ROOMS.items():
+        room = place(prison, name, None, None)
+        box(room.add("Floor", position=[0, 0.01, 0]), [x1 - x0 - 0.4, 0.02, z1 - z0 - 0.4], "RoomFloor")
+        env = room.add("Environment", active=False)
+        for i, (dx, dz) in enumerate([(-2, 1.5), (2, 1.5), (-2, -1.5), (2, -1.5)]):
+            box(env.add(f"Prop{i}", position=[dx, 0.4, dz]), [1.2, 0.8, 0.8], "Decor")
+        room.add("Arrow", position=[0, 3, 0], active=False)
+        room.add("Trigger", active=False).with_(
+            comp("Volume", _size=[x1 - x0 - 1, 2, z1 - z0 - 1], _centre=[0, 1, 0], _isTrigger=True),
+            comp("Trigger"))
