@@ -9,9 +9,9 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Navigation/NavBuildError.h"
+#include "Engine/Navigation/SurfaceCheck.h"
 #include "Engine/Navigation/detail/MeshData.h"
 #include "Engine/Navigation/detail/MeshQueries.h"
-#include "Engine/Navigation/detail/SurfaceCheck.h"
 
 namespace Engine {
 namespace {
@@ -146,7 +146,8 @@ NavPath NavMesh::FindPath(glm::vec3 from, glm::vec3 to, int areaMask) const {
 
 int NavMesh::AddObstacle(const NavBox& footprint, bool enabled) {
     if (!Navigation::IsCarvable(footprint))
-        throw ArgumentOutOfRangeError("footprint", "an obstacle footprint needs a finite, positive size near the map");
+        throw ArgumentOutOfRangeError("footprint",
+                                      "an obstacle footprint needs a finite, positive size near the map");
     const int id = _data->obstacles.empty() ? 1 : _data->obstacles.rbegin()->first + 1;
     MeshData::Obstacle& obstacle = _data->obstacles[id];
     obstacle.footprint = footprint;
@@ -164,7 +165,8 @@ void NavMesh::SetObstacleEnabled(int id, bool enabled) {
 
 void NavMesh::MoveObstacle(int id, const NavBox& footprint) {
     if (!Navigation::IsCarvable(footprint))
-        throw ArgumentOutOfRangeError("footprint", "an obstacle footprint needs a finite, positive size near the map");
+        throw ArgumentOutOfRangeError("footprint",
+                                      "an obstacle footprint needs a finite, positive size near the map");
     MeshData::Obstacle& obstacle = _data->Find(id);
     if (obstacle.enabled) _data->Uncarve(obstacle);
     obstacle.footprint = footprint;

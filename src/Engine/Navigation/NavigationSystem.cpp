@@ -7,8 +7,8 @@
 
 #include "Engine/Navigation/NavAgent.h"
 #include "Engine/Navigation/NavObstacle.h"
+#include "Engine/Navigation/SurfaceCheck.h"
 #include "Engine/Physics/PhysicsWorld.h"
-#include "Engine/Navigation/detail/SurfaceCheck.h"
 
 namespace Engine {
 namespace {

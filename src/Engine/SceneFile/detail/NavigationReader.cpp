@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Engine/Navigation/NavBuildError.h"
-#include "Engine/Navigation/detail/SurfaceCheck.h"
+#include "Engine/Navigation/SurfaceCheck.h"
 #include "Engine/SceneFile/detail/SceneJson.h"
 
 namespace Engine {

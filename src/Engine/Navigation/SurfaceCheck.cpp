@@ -1,4 +1,4 @@
-#include "Engine/Navigation/detail/SurfaceCheck.h"
+#include "Engine/Navigation/SurfaceCheck.h"
 
 #include <cmath>
 #include <set>
@@ -15,8 +15,12 @@ constexpr float MaxAgentCells = 255;
 // Far beyond any map, and well inside what the builder's integer cell and tile counts can hold.
 constexpr float MaxCoordinate = 1e6f;
 
-bool InBounds(float v) { return std::abs(v) <= MaxCoordinate; }
-bool InBounds(glm::vec3 v) { return InBounds(v.x) && InBounds(v.y) && InBounds(v.z); }
+bool InBounds(float v) {
+    return std::abs(v) <= MaxCoordinate;
+}
+bool InBounds(glm::vec3 v) {
+    return InBounds(v.x) && InBounds(v.y) && InBounds(v.z);
+}
 
 bool Finite(glm::vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -65,8 +69,8 @@ void CheckFloor(const NavFloorPiece& floor, std::size_t index) {
 }  // namespace
 
 bool IsCarvable(const NavBox& box) {
-    return Finite(box.centre) && Finite(box.size) && InBounds(box.centre) && InBounds(box.size) && box.size.x > 0 &&
-           box.size.y > 0 && box.size.z > 0;
+    return Finite(box.centre) && Finite(box.size) && InBounds(box.centre) && InBounds(box.size) &&
+           box.size.x > 0 && box.size.y > 0 && box.size.z > 0;
 }
 
 void CheckSettings(const NavBuildSettings& s) {
