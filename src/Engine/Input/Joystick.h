@@ -12,8 +12,8 @@
 // - `Dragged` is true from the touch until the finger lifts or the joystick is released; then the
 //   axes read 0. Once released, the joystick waits for a new touch: further drags of the old one
 //   are ignored.
-// While disabled (or its object inactive) the joystick takes no touches or drags, but keeps what it
-// had: whoever disables it releases it too.
+// Disabling it (or deactivating its object) releases it: a thumb that was holding it stops pushing,
+// and while disabled it takes no touches or drags.
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +55,7 @@ public:
     float DeadZone() const { return _deadZone; }
 
     void Awake() override { _origin = _center; }
+    void OnDisable() override { Release(); }
     void Reflect(Reflector& r) override {
         r.Field("_kind", _kind);
         r.Field("_radius", _radius);

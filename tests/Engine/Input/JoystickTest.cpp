@@ -97,18 +97,29 @@ TEST(JoystickTest, LiftingOrReleasingZeroesTheAxesButKeepsTheMagnitude) {
     }
 }
 
-TEST(JoystickTest, ADisabledJoystickTakesNoTouchesAndKeepsWhatItHad) {
-    JoystickFixture f;
-    f.stick.PointerDown({0, 0});
-    f.stick.Drag({50, 0});
-    f.stick.SetEnabled(false);
-    f.stick.Drag({0, -50});
-    EXPECT_FLOAT_EQ(f.stick.Horizontal(), 0.5f);  // until released by whoever disabled it
-    f.stick.Release();
-    EXPECT_FALSE(f.stick.PointerDown({0, 0}));
-    EXPECT_FALSE(f.stick.Dragged());
-    f.stick.SetEnabled(true);
-    EXPECT_TRUE(f.stick.PointerDown({0, 0}));
+TEST(JoystickTest, DisablingItMidDragReleasesItAndItTakesNoTouchesUntilEnabled) {
+    for (bool deactivateObject : {false, true}) {
+        JoystickFixture f;
+        f.stick.PointerDown({0, 0});
+        f.stick.Drag({50, 0});
+        ASSERT_FLOAT_EQ(f.stick.Horizontal(), 0.5f);
+        if (deactivateObject)
+            f.stick.Object().SetActive(false);
+        else
+            f.stick.SetEnabled(false);
+        EXPECT_EQ(f.stick.Direction(), glm::vec2(0, 0));
+        EXPECT_FALSE(f.stick.Dragged());
+        f.stick.Drag({0, -50});
+        EXPECT_FALSE(f.stick.PointerDown({0, 0}));
+        EXPECT_EQ(f.stick.Direction(), glm::vec2(0, 0));
+        if (deactivateObject)
+            f.stick.Object().SetActive(true);
+        else
+            f.stick.SetEnabled(true);
+        f.stick.Drag({0, -50});  // the touch from before the switch stays let go
+        EXPECT_FALSE(f.stick.Dragged());
+        EXPECT_TRUE(f.stick.PointerDown({0, 0}));
+    }
 }
 
 TEST(JoystickTest, TheFloatingKindShowsWhereTouchedAndTheFixedKindOnlyTakesTouchesOnIt) {
