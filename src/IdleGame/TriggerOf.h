@@ -19,7 +19,9 @@ namespace Brenvik::IdleGame {
 /// Bodies count when their own object (not a parent or child) carries a T; the others are ignored.
 /// The physics system sends no exit for a volume switched off or deactivated inside, so each frame
 /// the entries are checked: one whose volume is switched off is reported as leaving, one whose
-/// volume or T was destroyed is dropped without an event.
+/// volume or T was destroyed is dropped without an event. Deactivating the trigger's own object (or
+/// disabling this component) forgets the bodies inside without an event; they enter afresh when it
+/// is back, as a body still inside whose stay arrives unannounced counts as entering then.
 template <typename T>
 class TriggerOf : public Engine::Component {
 public:
@@ -69,11 +71,17 @@ public:
     void OnVolumeStay(Engine::Volume& other) override {
         T* carrier = other.Object().template GetComponent<T>();
         if (!carrier) return;
+        // Only this component was off while its volume stayed on: the body never had its enter.
+        if (!Knows(other)) return OnVolumeEnter(other);
         Stay.Invoke(carrier);
         OnStay(carrier);
     }
 
     void OnVolumeExit(Engine::Volume& other) override { Leave(other); }
+
+    // The physics sends no exits for a switched-off trigger, so what is kept now would turn into
+    // second entries of the same bodies later.
+    void OnDisable() override { _enteredObjects.clear(); }
 
     void Update() override {
         // Backwards, as entries leave on the way; an Exit handler may even empty the list.
@@ -100,6 +108,12 @@ protected:
     virtual void OnExit(T* /*carrier*/) {}
 
 private:
+    bool Knows(const Engine::Volume& other) const {
+        for (const Entry& entry : _enteredObjects)
+            if (entry.volume.Get() == &other) return true;
+        return false;
+    }
+
     // The leave of a body carrying a T: its first entry goes, then Exit and OnExit.
     void Leave(Engine::Volume& other) {
         T* carrier = other.Object().template GetComponent<T>();

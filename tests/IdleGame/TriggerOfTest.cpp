@@ -125,4 +125,32 @@ TEST_F(TriggerOfTest, DisableReportsEveryBodyInsideInEntryOrderAndEnableWaitsFor
     EXPECT_THAT(Entered(), ::testing::UnorderedElementsAre(Of(assistant), Of(player)));
 }
 
+TEST_F(TriggerOfTest, ATriggerSwitchedOffWithBodiesInsideForgetsThemAndTakesThemAgainOnce) {
+    for (const bool wholeObject : {true, false}) {
+        WalkTo(world, assistant, Inside);
+        WalkTo(world, player, Inside);
+        log.clear();
+        if (wholeObject)
+            trigger.Object().SetActive(false);
+        else
+            trigger.SetEnabled(false);
+        world.StepSeconds(0.05);
+        EXPECT_TRUE(trigger.EnteredObjects().empty());
+        if (wholeObject)
+            trigger.Object().SetActive(true);
+        else
+            trigger.SetEnabled(true);
+        world.StepSeconds(0.1);
+        EXPECT_THAT(Entered(), ::testing::UnorderedElementsAre(Of(assistant), Of(player))) << wholeObject;
+        EXPECT_THAT(log, ::testing::UnorderedElementsAre("enter Assistant", "enter Player")) << wholeObject;
+
+        log.clear();
+        trigger.Disable();
+        EXPECT_THAT(log, ::testing::UnorderedElementsAre("exit Assistant", "exit Player")) << wholeObject;
+        trigger.Enable();
+        WalkTo(world, assistant, Outside);
+        WalkTo(world, player, Outside);
+    }
+}
+
 }  // namespace
