@@ -26,7 +26,11 @@ void ObjectCreator::OnDisable() {
 }
 
 void ObjectCreator::Start() {
-    Timer.Start(_timeBetweenSpawnItem);
+    StartPeriod();
+}
+
+void ObjectCreator::StartPeriod() {
+    if (_timeBetweenSpawnItem > 0.0f) Timer.Start(_timeBetweenSpawnItem);
 }
 
 void ObjectCreator::OnTimeOver() {
@@ -48,14 +52,14 @@ void ObjectCreator::CreateItems(int count, Engine::SceneNode& transmittingObject
     if (StackPresenter && ItemsCount >= StackPresenter->Capacity())
         StackIsFull = true;
     else
-        Timer.Start(_timeBetweenSpawnItem);
+        StartPeriod();
 }
 
 void ObjectCreator::OnTransfered() {
     --ItemsCount;
     if (!StackIsFull) return;
     StackIsFull = false;
-    Timer.Start(_timeBetweenSpawnItem);
+    StartPeriod();
     if (auto* text = _text.Get()) text->Object().SetActive(false);
 }
 

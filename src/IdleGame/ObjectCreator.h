@@ -13,7 +13,8 @@ namespace Brenvik::IdleGame {
 
 /// Makes a batch every `_timeBetweenSpawnItem` at `_spawnObjectPosition` into the pickup zone's
 /// stack until its items fill it; then waits, Full, until the zone hands one out, and resumes with
-/// a new period, hiding `_text` for good.
+/// a new period, hiding `_text` for good. A period of 0 or less (or not a number) switches the
+/// creator off: it never makes a batch, rather than one every frame.
 class ObjectCreator : public ItemCreator {
 public:
     static constexpr const char* TypeName = "ObjectCreator";
@@ -28,6 +29,7 @@ public:
 private:
     void OnTimeOver();
     void OnTransfered();
+    void StartPeriod();
 
     Engine::Ref<Engine::SceneNode> _spawnObjectPosition;
     Engine::Ref<ObjectTransferZone> _objectTransferZone;

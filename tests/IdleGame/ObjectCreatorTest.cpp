@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Engine/Ui/TextField.h"
 #include "IdleGame/ObjectTransferZone.h"
 #include "ZoneFixture.h"
@@ -78,5 +80,17 @@ TEST_F(ObjectCreatorTest, ATakeFromThePickupPointResumesAFullCreatorAndHidesTheL
     EXPECT_EQ(NextBatch(), 1);
     EXPECT_TRUE(creator.IStackIsFull());
 }
+
+struct ObjectCreatorPeriodTest : ObjectCreatorTest, ::testing::WithParamInterface<float> {
+    ObjectCreatorPeriodTest() { spawnPeriod = GetParam(); }
+};
+
+TEST_P(ObjectCreatorPeriodTest, APeriodOfZeroOrLessNeverMakesABatch) {
+    world.StepSeconds(1.0);
+    EXPECT_EQ(tray.Count(), 0);
+    EXPECT_FALSE(creator.IStackIsFull());
+}
+INSTANTIATE_TEST_SUITE_P(Periods, ObjectCreatorPeriodTest,
+                         ::testing::Values(0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()));
 
 }  // namespace
