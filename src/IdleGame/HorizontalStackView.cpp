@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/SceneNode.h"
+#include "Engine/Tween/Tweens.h"
 
 namespace Brenvik::IdleGame {
 
@@ -26,6 +27,8 @@ glm::vec3 HorizontalStackView::CalculateAddEndPosition(const Engine::SceneNode& 
 }
 
 void HorizontalStackView::Sort(const std::vector<Model::StackableObject*>& items, float animationDuration) {
+    // A slot is as wide as its item: measured mid-punch, the row would keep the punched width.
+    for (Model::StackableObject* item : items) Engine::Tweens::FinishAll(*item->View());
     const std::vector<Model::StackableObject*> ordered = ByLocalX(items);
     for (std::size_t k = 0; k < ordered.size(); ++k)
         MoveToSlot(ordered[k], Slot(static_cast<int>(k), *ordered[k]->View()), animationDuration);

@@ -151,6 +151,23 @@ TEST(StackViewTest, ARowClosesUpInOrderOfLocalX) {
     ExpectNear(f.Item(0)->View()->LocalPosition(), {1.5f, 0, 0}, "first item");
 }
 
+TEST(StackViewTest, ARowLaidOutWhileAnItemIsPunchedSpacesItByItsOwnWidth) {
+    StackFixture<HorizontalStackView> f;
+    SetSetting(f.view, "_space", 0.5f);
+    f.MakeItems(3);
+    f.Start();
+    for (int i = 0; i < 2; ++i) f.presenter.AddToStack(f.Item(i));
+    f.world.StepSeconds(1);
+    f.presenter.AddToStack(f.Item(2));
+    f.world.StepFrames(2);
+    ASSERT_GT(std::abs(f.Item(2)->View()->LossyScale().x - 1.0f), 0.01f) << "the arrival punch runs";
+    f.presenter.RemoveFromStack(f.Item(0));
+    f.world.StepSeconds(1);
+    ExpectNear(f.Item(1)->View()->LocalPosition(), {0, 0, 0}, "second item");
+    ExpectNear(f.Item(2)->View()->LocalPosition(), {1.5f, 0, 0}, "third item");
+    ExpectNear(f.Item(2)->View()->LocalScale(), {1, 1.5f, 1}, "third item's scale, punch over");
+}
+
 TEST(StackViewTest, ANegativeRowSpaceCountsAsNone) {
     StackFixture<HorizontalStackView> f;
     SetSetting(f.view, "_space", -2.0f);
