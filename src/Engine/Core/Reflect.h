@@ -3,11 +3,23 @@
 // `Reflect(Reflector&)`; the same list serves copying (Instantiate), the scene-file loader, the
 // validator and the window's inspector.
 //
+// Every numeric setting (int, float, double, glm vectors, lists of them) declares its sound values
+// with an `Engine::Range`: one of the named ranges below or `Engine::Range{min, max}`. A vector's
+// range holds for each of its components, a list's for each element; the loader refuses anything
+// outside it.
+//
 //     void Reflect(Engine::Reflector& r) override {
-//         r.Field("_capacity", _capacity);
+//         r.Field("_capacity", _capacity, Engine::Range::Count(1000));  // 0..1000
+//         r.Field("_interactionTime", _interactionTime, Engine::Range::Duration());  // 0..86400 s
+//         r.Field("_size", _size, Engine::Range::Size());      // each of x, y, z in 0..1e6
+//         r.Field("_layer", _layer, Engine::Range::Layer());   // 0..31
+//         r.Field("_chance", _chance, Engine::Range::Fraction());  // 0..1
+//         r.Field("_offset", _offset, Engine::Range::Coordinate()); // -1e6..1e6
+//         r.Field("_speed", _speed, Engine::Range{0.1, 50});
 //         r.Field("_target", _target);   // Engine::Ref<SceneNode>, Ref<SceneObject> or Ref<SomeComponent>
 //     }
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,6 +32,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "Engine/Core/Range.h"
 #include "Engine/Core/Ref.h"
 
 namespace Engine {
@@ -69,11 +82,14 @@ struct AssetField {
     std::function<void(const void*)> set;
 };
 
-using FieldValue = std::variant<bool*, int*, float*, double*, std::string*, glm::vec2*, glm::vec3*, glm::vec4*,
-                                glm::quat*, RefField, ListField, EnumField, StructField, AssetField>;
+using FieldValue =
+    std::variant<bool*, int*, float*, double*, std::string*, glm::vec2*, glm::vec3*, glm::vec4*, glm::quat*,
+                 RefField, ListField, EnumField, StructField, AssetField>;
 
 struct FieldRef {
     FieldValue value;
+    /// The sound values of a numeric setting; empty for other kinds of setting.
+    std::optional<Range> range = std::nullopt;
 };
 
 /// Enumerations may give their names by specialising this trait.
@@ -95,7 +111,15 @@ struct IsVector<std::vector<T, A>> : std::true_type {
     using Element = T;
 };
 template <typename T>
-concept SelfReflecting = requires(T& v, Reflector& r) { v.Reflect(r); };
+concept Ranged = std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
+    std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> || std::is_same_v<T, glm::vec4>;
+template <typename T>
+concept RangedList = IsVector<T>::value && Ranged<typename IsVector<T>::Element>;
+
+template <typename T>
+concept SelfReflecting = requires(T& v, Reflector& r) {
+    v.Reflect(r);
+};
 
 /// Marks a pointer-to-asset setting: `const Material* _material;` declared as an asset.
 template <typename T>
@@ -126,7 +150,8 @@ RefField MakeRefField(Ref<C>& ref) {
     } else if constexpr (std::is_same_v<C, SceneNode>) {
         return MakeNodeRefField(ref);
     } else {
-        static_assert(std::is_base_of_v<Component, C>, "a reference setting points at an object, a node or a component");
+        static_assert(std::is_base_of_v<Component, C>,
+                      "a reference setting points at an object, a node or a component");
         return MakeComponentRefField(
             typeid(C), [&ref]() -> Tracked* { return ref.Get(); },
             [&ref](Tracked* t) {
@@ -145,8 +170,9 @@ RefField MakeRefField(Ref<C>& ref) {
 template <typename T>
 FieldRef MakeField(T& value) {
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
-                  std::is_same_v<T, double> || std::is_same_v<T, std::string> || std::is_same_v<T, glm::vec2> ||
-                  std::is_same_v<T, glm::vec3> || std::is_same_v<T, glm::vec4> || std::is_same_v<T, glm::quat>) {
+                  std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
+                  std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
+                  std::is_same_v<T, glm::vec4> || std::is_same_v<T, glm::quat>) {
         return FieldRef{&value};
     } else if constexpr (std::is_enum_v<T>) {
         return FieldRef{EnumField{[&value] { return static_cast<int>(value); },
@@ -158,7 +184,8 @@ FieldRef MakeField(T& value) {
         return FieldRef{AssetField{&typeid(A), [&value]() -> const void* { return value.ptr; },
                                    [&value](const void* p) { value.ptr = static_cast<const A*>(p); }}};
     } else if constexpr (IsVector<T>::value) {
-        return FieldRef{ListField{[&value] { return value.size(); }, [&value](std::size_t n) { value.resize(n); },
+        return FieldRef{ListField{[&value] { return value.size(); },
+                                  [&value](std::size_t n) { value.resize(n); },
                                   [&value](std::size_t i) { return MakeField(value[i]); }}};
     } else if constexpr (SelfReflecting<T>) {
         return FieldRef{StructField{[&value](Reflector& r) { value.Reflect(r); }}};
@@ -177,12 +204,23 @@ public:
     void Field(std::string_view name, T& value) {
         Visit(name, MakeField(value));
     }
+
+    /// A numeric setting with its sound values.
+    template <typename T>
+    requires Ranged<T> || RangedList<T>
+    void Field(std::string_view name, T& value, Range range) {
+        FieldRef field = MakeField(value);
+        field.range = range;
+        Visit(name, field);
+    }
 };
 
 /// Collects the fields of one `Reflect` call into a list, for visitors that pair two objects up.
 class FieldCollector : public Reflector {
 public:
-    void Visit(std::string_view name, FieldRef field) override { fields.emplace_back(std::string(name), field); }
+    void Visit(std::string_view name, FieldRef field) override {
+        fields.emplace_back(std::string(name), field);
+    }
     std::vector<std::pair<std::string, FieldRef>> fields;
 };
 

@@ -49,6 +49,13 @@ const std::string unknownType = R"({"objects": [{"name": "A", "components": [{"t
 const std::string unknownSetting = WithPrison(R"({"_capcity": 4})");
 const std::string stringForInt = WithPrison(R"({"_capacity": "five"})");
 const std::string fractionForInt = WithPrison(R"({"_capacity": 2.5})");
+const std::string countTooLarge = WithPrison(R"({"_capacity": 2147483647})");
+const std::string negativeDuration = WithPrison(R"({"_interactionTime": -0.5})");
+const std::string weightBelowRange = WithPrison(R"({"_weight": 0.25})");
+const std::string vectorComponentOutOfRange = WithPrison(R"({"_size": [3, -1]})");
+const std::string floatBeyondItsType = WithPrison(R"({"_offset": [0, 1e300, 0]})");
+const std::string listElementOutOfRange = WithPrison(R"({"_levels": [1, 32]})");
+const std::string nestedOutOfRange = WithPrison(R"({"_reward": {"_cost": -1}})");
 const std::string numberForBool = WithPrison(R"({"_open": 1})");
 const std::string shortVector = WithPrison(R"({"_offset": [1, 2]})");
 const std::string unknownEnum = WithPrison(R"({"_mood": "Grumpy"})");
@@ -119,6 +126,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "expected an integer, got a string (\"five\")"},
         BadFile{"fraction for an integer", fractionForInt.c_str(), "/Prison/Shower", "Sink._capacity",
                 "expected an integer, got the number 2.5"},
+        BadFile{"count above its range", countTooLarge.c_str(), "/Prison/Shower", "Sink._capacity",
+                "the value 2147483647 is out of range [0, 100]"},
+        BadFile{"negative duration", negativeDuration.c_str(), "/Prison/Shower", "Sink._interactionTime",
+                "the value -0.5 is out of range [0, 86400]"},
+        BadFile{"number below its range", weightBelowRange.c_str(), "/Prison/Shower", "Sink._weight",
+                "the value 0.25 is out of range [0.5, 10]"},
+        BadFile{"vector component out of range", vectorComponentOutOfRange.c_str(), "/Prison/Shower",
+                "Sink._size", "the value -1 (y) is out of range [0, 1000000]"},
+        BadFile{"float beyond its type", floatBeyondItsType.c_str(), "/Prison/Shower", "Sink._offset",
+                "the number 1e+300 is out of range"},
+        BadFile{"list element out of range", listElementOutOfRange.c_str(), "/Prison/Shower",
+                "Sink._levels[1]", "the value 32 is out of range [0, 31]"},
+        BadFile{"nested value out of range", nestedOutOfRange.c_str(), "/Prison/Shower", "Sink._reward._cost",
+                "the value -1 is out of range [0, 1000]"},
         BadFile{"number for a flag", numberForBool.c_str(), "/Prison/Shower", "Sink._open",
                 "expected true or false"},
         BadFile{"short vector", shortVector.c_str(), "/Prison/Shower", "Sink._offset",

@@ -25,7 +25,7 @@ struct Reward {
     int _cost = 10;
     std::string _label = "none";
     void Reflect(Engine::Reflector& r) {
-        r.Field("_cost", _cost);
+        r.Field("_cost", _cost, Engine::Range::Count(1000));
         r.Field("_label", _label);
     }
 };
@@ -79,17 +79,17 @@ public:
     Engine::AssetPtr<TestMaterial> _material;
 
     void Reflect(Engine::Reflector& r) override {
-        r.Field("_capacity", _capacity);
-        r.Field("_interactionTime", _interactionTime);
-        r.Field("_weight", _weight);
+        r.Field("_capacity", _capacity, Engine::Range::Count(100));
+        r.Field("_interactionTime", _interactionTime, Engine::Range::Duration());
+        r.Field("_weight", _weight, Engine::Range{0.5, 10});
         r.Field("_open", _open);
         r.Field("_label", _label);
-        r.Field("_size", _size);
-        r.Field("_offset", _offset);
-        r.Field("_tint", _tint);
+        r.Field("_size", _size, Engine::Range::Size());
+        r.Field("_offset", _offset, Engine::Range::Coordinate());
+        r.Field("_tint", _tint, Engine::Range::Fraction());
         r.Field("_turn", _turn);
         r.Field("_mood", _mood);
-        r.Field("_levels", _levels);
+        r.Field("_levels", _levels, Engine::Range::Layer());
         r.Field("_reward", _reward);
         r.Field("_target", _target);
         r.Field("_anchor", _anchor);

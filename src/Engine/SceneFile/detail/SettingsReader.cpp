@@ -2,13 +2,15 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <type_traits>
 
 #include "Engine/Core/ComponentType.h"
+#include "Engine/Core/SceneNode.h"
 #include "Engine/SceneFile/AssetRegistry.h"
 #include "Engine/SceneFile/AssetTable.h"
 #include "Engine/SceneFile/detail/SceneJson.h"
-#include "Engine/Core/SceneNode.h"
 
 namespace Engine {
 
@@ -16,32 +18,46 @@ namespace {
 
 using nlohmann::json;
 
-// Each reader returns an empty string on success, else what was wrong.
-std::string ReadInt(const json& value, int& out) {
+// Each reader returns an empty string on success, else what was wrong. A value outside the setting's
+// range is refused whole: the setting keeps its default.
+std::string OutOfRange(const json& value, const Range& range, std::string_view component = {}) {
+    std::string which = component.empty() ? "" : " (" + std::string(component) + ")";
+    return "the value " + value.dump() + which + " is out of range " + range.ToString();
+}
+
+std::string ReadInt(const json& value, int& out, const std::optional<Range>& range = std::nullopt) {
     double d = value.is_number() ? value.get<double>() : 0.5;
     if (!value.is_number() || std::floor(d) != d) return Expected("an integer", value);
     if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
         return "the number " + value.dump() + " is out of range for an integer";
+    if (range && !range->Contains(d)) return OutOfRange(value, *range);
     out = value.is_number_float() ? static_cast<int>(d) : value.get<int>();
     return {};
 }
 
 template <typename F>
-std::string ReadReal(const json& value, F& out) {
+std::string ReadReal(const json& value, F& out, const std::optional<Range>& range,
+                     std::string_view component = {}) {
     if (!value.is_number()) return Expected("a number", value);
     double d = value.get<double>();
-    if (std::abs(d) > static_cast<double>(std::numeric_limits<F>::max()))
+    if (!std::isfinite(d) || std::abs(d) > static_cast<double>(std::numeric_limits<F>::max()))
         return "the number " + value.dump() + " is out of range";
+    if (range && !range->Contains(d)) return OutOfRange(value, *range, component);
     out = static_cast<F>(d);
     return {};
 }
 
 template <int N>
-std::string ReadVector(const json& value, glm::vec<N, float>& out) {
-    float numbers[N];
-    if (!ReadFloats(value, numbers, N))
+std::string ReadVector(const json& value, glm::vec<N, float>& out, const std::optional<Range>& range) {
+    static constexpr const char* names[] = {"x", "y", "z", "w"};
+    if (!value.is_array() || value.size() != N)
         return Expected("an array of " + std::to_string(N) + " numbers", value);
-    for (int i = 0; i < N; ++i) out[i] = numbers[i];
+    glm::vec<N, float> read{};
+    for (int i = 0; i < N; ++i) {
+        if (!value[i].is_number()) return Expected("an array of " + std::to_string(N) + " numbers", value);
+        if (std::string fault = ReadReal(value[i], read[i], range, names[i]); !fault.empty()) return fault;
+    }
+    out = read;
     return {};
 }
 
@@ -130,15 +146,15 @@ void SettingsReader::ApplyValue(const json& value, const FieldRef& field, const 
                 if (!value.is_boolean()) return Expected("true or false", value);
                 *target = value.get<bool>();
             } else if constexpr (std::is_same_v<V, int*>) {
-                return ReadInt(value, *target);
+                return ReadInt(value, *target, field.range);
             } else if constexpr (std::is_same_v<V, float*> || std::is_same_v<V, double*>) {
-                return ReadReal(value, *target);
+                return ReadReal(value, *target, field.range);
             } else if constexpr (std::is_same_v<V, std::string*>) {
                 if (!value.is_string()) return Expected("a string", value);
                 *target = value.get<std::string>();
             } else if constexpr (std::is_same_v<V, glm::vec2*> || std::is_same_v<V, glm::vec3*> ||
                                  std::is_same_v<V, glm::vec4*>) {
-                return ReadVector(value, *target);
+                return ReadVector(value, *target, field.range);
             } else if constexpr (std::is_same_v<V, glm::quat*>) {
                 return ReadRotation(value, *target);
             } else if constexpr (std::is_same_v<V, EnumField>) {
@@ -146,8 +162,11 @@ void SettingsReader::ApplyValue(const json& value, const FieldRef& field, const 
             } else if constexpr (std::is_same_v<V, ListField>) {
                 if (!value.is_array()) return Expected("an array", value);
                 target.resize(value.size());
-                for (std::size_t i = 0; i < value.size(); ++i)
-                    ApplyValue(value[i], target.element(i), place, fieldPath + "[" + std::to_string(i) + "]");
+                for (std::size_t i = 0; i < value.size(); ++i) {
+                    FieldRef element = target.element(i);
+                    if (!element.range) element.range = field.range;  // a list's range holds for each element
+                    ApplyValue(value[i], element, place, fieldPath + "[" + std::to_string(i) + "]");
+                }
             } else if constexpr (std::is_same_v<V, StructField>) {
                 ApplyObject(value, target.reflect, place, fieldPath);
             } else if constexpr (std::is_same_v<V, AssetField>) {
