@@ -1,6 +1,12 @@
 #include "Game/GameTypes.h"
 
 #include "Engine/SceneFile/ComponentRegistry.h"
+#include "Game/Economy/Money.h"
+#include "Game/Economy/MoneyConteiner.h"
+#include "Game/Economy/MoneyShooter.h"
+#include "Game/Economy/MoneySpawner.h"
+#include "Game/Economy/MoneyView.h"
+#include "Game/Economy/SmoothTextValue.h"
 #include "Game/Player/HandStateHandler.h"
 #include "Game/Player/Mover.h"
 #include "Game/Player/PhysStackHolder.h"
@@ -15,4 +21,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<Assets::Source::Stack::HandStateHandler>();
     registry.Add<Assets::Source::Stickmans::Mover>();
     registry.Add<Assets::Source::Player::PlayerMover>();
+    registry.Add<Money>();
+    registry.Add<MoneySpawner>();
+    registry.Add<MoneyConteiner>();
+    registry.Add<MoneyView>();
+    registry.Add<SmoothTextValue>();
+    registry.Add<MoneyShooter>();
 }

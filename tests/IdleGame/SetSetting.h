@@ -1,11 +1,13 @@
 #pragma once
 // Sets a component's setting by the name its Reflect gives, as a scene file would: "_capacity",
-// or a path into a nested value, "_scalePunch._enabled". Tests use it so that components keep their
-// settings private; a misspelt or mistyped name fails the test at once.
+// or a path into a nested value, "_scalePunch._enabled"; a list setting takes a std::vector of its
+// elements. Tests use it so that components keep their settings private; a misspelt or mistyped
+// name fails the test at once.
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Reflect.h"
@@ -15,8 +17,27 @@ namespace TestSupport {
 namespace Detail {
 
 template <typename V>
+void Assign(const Engine::FieldRef& field, std::string_view path, const V& value);
+
+/// A list setting, element by element.
+template <typename E>
+void AssignList(const Engine::FieldRef& field, std::string_view path, const std::vector<E>& values) {
+    const auto* list = std::get_if<Engine::ListField>(&field.value);
+    if (!list) throw std::invalid_argument("not a list: " + std::string(path));
+    list->resize(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) Assign(list->element(i), path, values[i]);
+}
+
+template <typename T>
+struct IsStdVector : std::false_type {};
+template <typename E>
+struct IsStdVector<std::vector<E>> : std::true_type {};
+
+template <typename V>
 void Assign(const Engine::FieldRef& field, std::string_view path, const V& value) {
-    if constexpr (std::is_pointer_v<V> || std::is_same_v<V, std::nullptr_t>) {
+    if constexpr (IsStdVector<V>::value) {
+        AssignList(field, path, value);
+    } else if constexpr (std::is_pointer_v<V> || std::is_same_v<V, std::nullptr_t>) {
         const auto* ref = std::get_if<Engine::RefField>(&field.value);
         Engine::Tracked* target = nullptr;
         if constexpr (!std::is_same_v<V, std::nullptr_t>) {
