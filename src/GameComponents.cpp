@@ -13,6 +13,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
 void RegisterAllAssets(Engine::AssetRegistry& registry) {
     Engine::RegisterEngineAssets(registry);
     Brenvik::IdleGame::RegisterIdleGameAssets(registry);
+    RegisterGameAssets(registry);
 }
 
 Engine::SceneLoader MakeGameSceneLoader() {

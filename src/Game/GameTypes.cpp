@@ -1,12 +1,15 @@
 #include "Game/GameTypes.h"
 
+#include "Engine/SceneFile/AssetRegistry.h"
 #include "Engine/SceneFile/ComponentRegistry.h"
+#include "Game/Economy/CapacityUpgrade.h"
 #include "Game/Economy/Money.h"
 #include "Game/Economy/MoneyConteiner.h"
 #include "Game/Economy/MoneyShooter.h"
 #include "Game/Economy/MoneySpawner.h"
 #include "Game/Economy/MoneyView.h"
 #include "Game/Economy/SmoothTextValue.h"
+#include "Game/Economy/SpeedUpgrade.h"
 #include "Game/Player/HandStateHandler.h"
 #include "Game/Player/Mover.h"
 #include "Game/Player/PhysStackHolder.h"
@@ -27,4 +30,9 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<MoneyView>();
     registry.Add<SmoothTextValue>();
     registry.Add<MoneyShooter>();
+}
+
+void RegisterGameAssets(Engine::AssetRegistry& registry) {
+    registry.Add<CapacityUpgrade>("CapacityUpgrade");
+    registry.Add<SpeedUpgrade>("SpeedUpgrade");
 }
