@@ -37,6 +37,11 @@ template <typename V>
 void Assign(const Engine::FieldRef& field, std::string_view path, const V& value) {
     if constexpr (IsStdVector<V>::value) {
         AssignList(field, path, value);
+    } else if constexpr (Engine::IsAssetPtr<V>::value) {
+        const auto* asset = std::get_if<Engine::AssetField>(&field.value);
+        if (!asset || *asset->assetType != typeid(typename Engine::IsAssetPtr<V>::Asset))
+            throw std::invalid_argument("not an asset of that kind: " + std::string(path));
+        asset->set(value.ptr);
     } else if constexpr (std::is_pointer_v<V> || std::is_same_v<V, std::nullptr_t>) {
         const auto* ref = std::get_if<Engine::RefField>(&field.value);
         Engine::Tracked* target = nullptr;

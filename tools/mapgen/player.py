@@ -46,5 +46,6 @@ def build(scene):
         comp("Image", _colour=[0, 0, 0, 0.45]))
     money.add("Text").with_(
         comp("TextField", _text="$0", _fontSize=80),
-        comp("CurrencyView", _holder=ref("/Player"), _currencyText=ref(".")))
+        comp("SmoothTextValue", _duration=0.5, _minValueChanges=5),
+        comp("MoneyView", _text=ref("."), _smoothTextValue=ref("."), _playerBalance=ref("/Player")))
     return player
