@@ -7,7 +7,7 @@
 #include "Game/Economy/MoneySpawner.h"
 
 void Money::Reflect(Engine::Reflector& r) {
-    r.Field("_reward", _reward);
+    r.Field("_reward", _reward, Engine::Range{1, 1000000});
 }
 
 void Money::OnEnable() {

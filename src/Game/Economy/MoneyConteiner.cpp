@@ -9,7 +9,7 @@ using Brenvik::IdleGame::PlayerCollision;
 using Brenvik::IdleGame::SoftCurrencyHolder;
 
 void MoneyConteiner::Reflect(Engine::Reflector& r) {
-    r.Field("_cooldawn", _cooldawn);
+    r.Field("_cooldawn", _cooldawn, Engine::Range{0.02, 60});
 }
 
 void MoneyConteiner::GetMoney(SoftCurrencyHolder& playerBalance, Engine::SceneNode& target) {

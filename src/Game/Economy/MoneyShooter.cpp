@@ -11,8 +11,8 @@
 void MoneyShooter::Reflect(Engine::Reflector& r) {
     r.Field("_template", _template);
     r.Field("_launchPoint", _launchPoint);
-    r.Field("_angleInDegrees", _angleInDegrees);
-    r.Field("_delayDestroy", _delayDestroy);
+    r.Field("_angleInDegrees", _angleInDegrees, Engine::Range{1, 89});
+    r.Field("_delayDestroy", _delayDestroy, Engine::Range::Duration());
 }
 
 void MoneyShooter::Awake() {

@@ -6,7 +6,7 @@
 void MoneySpawner::Reflect(Engine::Reflector& r) {
     r.Field("_moneyTemplate", _moneyTemplate);
     r.Field("_points", _points);
-    r.Field("_maxCount", _maxCount);
+    r.Field("_maxCount", _maxCount, Engine::Range::Count(500));
     r.Field("_moneyConteiner", _moneyConteiner);
 }
 

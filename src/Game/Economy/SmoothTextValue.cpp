@@ -7,8 +7,8 @@
 #include "Engine/Ui/TextField.h"
 
 void SmoothTextValue::Reflect(Engine::Reflector& r) {
-    r.Field("_duration", _duration);
-    r.Field("_minValueChanges", _minValueChanges);
+    r.Field("_duration", _duration, Engine::Range::Duration(60));
+    r.Field("_minValueChanges", _minValueChanges, Engine::Range::Count(1e9));
 }
 
 void SmoothTextValue::OnDisable() {

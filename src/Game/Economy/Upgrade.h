@@ -7,9 +7,9 @@
 class Upgrade {
 public:
     void Reflect(Engine::Reflector& r) {
-        r.Field("_level", _level);
-        r.Field("_value", _value);
-        r.Field("_price", _price);
+        r.Field("_level", _level, Engine::Range{1, 1000});
+        r.Field("_value", _value, Engine::Range{0, 1e6});
+        r.Field("_price", _price, Engine::Range::Count(2e9));
     }
 
     int Level() const { return _level; }
