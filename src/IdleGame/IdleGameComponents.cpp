@@ -2,23 +2,32 @@
 
 #include "Engine/SceneFile/AssetRegistry.h"
 #include "Engine/SceneFile/ComponentRegistry.h"
+#include "IdleGame/AssistantBuyZone.h"
 #include "IdleGame/AssistantCollision.h"
+#include "IdleGame/AssistantsSavePresenter.h"
 #include "IdleGame/BoxStackView.h"
+#include "IdleGame/BuyZoneView.h"
 #include "IdleGame/Examples/AddCurrencyButton.h"
 #include "IdleGame/Examples/BodyMovement.h"
 #include "IdleGame/Examples/CameraFollower.h"
 #include "IdleGame/Examples/CurrencyView.h"
 #include "IdleGame/Examples/JoystickInput.h"
 #include "IdleGame/Examples/KeyboardInput.h"
+#include "IdleGame/FadingButton.h"
+#include "IdleGame/FreeBuyZonePresenter.h"
 #include "IdleGame/GUIDComponent.h"
 #include "IdleGame/HorizontalStackView.h"
+#include "IdleGame/LevelBuyZone.h"
+#include "IdleGame/NormalBuyZonePresenter.h"
 #include "IdleGame/ObjectConsumerZone.h"
 #include "IdleGame/ObjectCreator.h"
 #include "IdleGame/ObjectProducerZone.h"
 #include "IdleGame/ObjectTransferZone.h"
 #include "IdleGame/PlayerCollision.h"
+#include "IdleGame/PlayerSavePresenter.h"
 #include "IdleGame/PlayerStackPresenter.h"
 #include "IdleGame/PlayerStackView.h"
+#include "IdleGame/RoomBuyZone.h"
 #include "IdleGame/SoftCurrencyHolder.h"
 #include "IdleGame/SoftCurrencyHolderTrigger.h"
 #include "IdleGame/StackCountView.h"
@@ -31,6 +40,7 @@
 #include "IdleGame/TimerView.h"
 #include "IdleGame/TrashZone.h"
 #include "IdleGame/Trigger.h"
+#include "IdleGame/TutorialSavePresenter.h"
 
 namespace Brenvik::IdleGame {
 
@@ -57,6 +67,16 @@ void RegisterIdleGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<TimerView>();
     registry.Add<StackInteractableTimeView>();
     registry.Add<StackCountView>();
+    registry.Add<PlayerSavePresenter>();
+    registry.Add<AssistantsSavePresenter>();
+    registry.Add<TutorialSavePresenter>();
+    registry.Add<NormalBuyZonePresenter>();
+    registry.Add<FreeBuyZonePresenter>();
+    registry.Add<LevelBuyZone>();
+    registry.Add<RoomBuyZone>();
+    registry.Add<AssistantBuyZone>();
+    registry.Add<BuyZoneView>();
+    registry.Add<FadingButton>();
     registry.Add<Examples::JoystickInput>();
     registry.Add<Examples::KeyboardInput>();
     registry.Add<Examples::BodyMovement>();

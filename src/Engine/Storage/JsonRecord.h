@@ -5,6 +5,7 @@
 // Reading is forgiving, because a document may come from an older or newer game or from a damaged
 // file: a member that is missing, null or of the wrong type reads as 0, false, "" or an empty object,
 // and members nobody asks for are ignored. Nothing here throws on bad input.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Engine::JsonRecord {
 
@@ -37,6 +39,17 @@ inline std::optional<ordered_json> ParseRecord(std::string_view text) {
 /// instead of throwing.
 inline std::string DumpRecord(const ordered_json& doc) {
     return doc.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+/// The JSON number for a float member: the shortest decimal that reads back as the same float, so
+/// 0.7f is stored as 0.7 and not as the double nearest to it (0.699999988079071).
+inline double FloatNumber(float value) {
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    if (error != std::errc()) return value;
+    double number = value;
+    std::from_chars(text, end, number);
+    return number;
 }
 
 /// An integer member. A JSON number with a fractional part or outside the range of int is not an int
