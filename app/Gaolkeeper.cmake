@@ -11,6 +11,7 @@ target_link_libraries(gk_scenes PUBLIC gaolkeeper::game)
 gaolkeeper_target_options(gk_scenes)
 
 file(GLOB GK_APP_FRONT_END CONFIGURE_DEPENDS ${GK_APP_DIR}/Window/*.cpp)
+file(GLOB GK_APP_STATE_DUMP CONFIGURE_DEPENDS ${GK_APP_DIR}/StateDump/*.cpp)
 add_library(gk_app STATIC
   ${GK_APP_DIR}/Options.cpp
   ${GK_APP_DIR}/FrameStats.cpp
@@ -19,6 +20,7 @@ add_library(gk_app STATIC
   ${GK_APP_DIR}/HeadlessRunner.cpp
   ${GK_APP_DIR}/DemoPilot.cpp
 
+  ${GK_APP_STATE_DUMP}
   ${GK_APP_FRONT_END})
 target_include_directories(gk_app PUBLIC ${GK_APP_DIR})
 target_link_libraries(gk_app PUBLIC gk_scenes SDL2::SDL2 SDL2_ttf::SDL2_ttf CLI11::CLI11 PNG::PNG

@@ -5,10 +5,21 @@
 #include "GameSession.h"
 #include "HeadlessRunner.h"
 #include "Options.h"
+#include "StateDump/StateDump.h"
 #include "Window/GameWindow.h"
 #include "Window/ScreenshotRunner.h"
 
 namespace {
+
+/// Writes the state at the end of a headless run when asked to; the exit code.
+int DumpState(Gaolkeeper::GameSession& session, const Gaolkeeper::Options& options) {
+    if (options.dumpState.empty()) return 0;
+    std::string error;
+    if (Gaolkeeper::StateDump::WriteFile(options.dumpState, {session.World(), session.Prefs()}, error))
+        return 0;
+    std::cerr << "gaolkeeper: " << error << "\n";
+    return 1;
+}
 
 int Play(const Gaolkeeper::Options& options) {
     std::string error;
@@ -20,7 +31,7 @@ int Play(const Gaolkeeper::Options& options) {
     switch (options.mode) {
         case Gaolkeeper::Mode::Headless:
             Gaolkeeper::HeadlessRunner(*session, options).Run(std::cout);
-            return 0;
+            return DumpState(*session, options);
         case Gaolkeeper::Mode::Screenshot:
             return Gaolkeeper::ScreenshotRunner(*session, options).Run();
         default:

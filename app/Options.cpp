@@ -30,7 +30,8 @@ CLI::Validator Number(bool zeroAllowed) {
         [zeroAllowed](std::string& text) -> std::string {
             char* end = nullptr;
             const double value = std::strtod(text.c_str(), &end);
-            if (text.empty() || *end != '\0' || !std::isfinite(value)) return "'" + text + "' is not a number";
+            if (text.empty() || *end != '\0' || !std::isfinite(value))
+                return "'" + text + "' is not a number";
             if (value < 0 || (!zeroAllowed && value == 0))
                 return zeroAllowed ? "must not be negative" : "must be more than 0";
             return {};
@@ -50,6 +51,8 @@ void Describe(CLI::App& app, Options& o, std::string& size, bool& headless) {
     auto* demo = app.add_flag("--demo", o.demo,
                               "in a headless run, walk the player to every zone in turn with the joystick "
                               "and print what happens");
+    auto* dump = app.add_option("--dump-state", o.dumpState,
+                                "at the end of a headless run, write the game's state to this JSON file");
     auto* shot = app.add_option("--screenshot", o.screenshot,
                                 "write the frame at --at seconds to this PNG file and exit");
     auto* at = app.add_option("--at", o.at, "game time of the screenshot, in seconds")
@@ -77,6 +80,7 @@ void Describe(CLI::App& app, Options& o, std::string& size, bool& headless) {
 
     seconds->needs(headlessFlag);
     demo->needs(headlessFlag);
+    dump->needs(headlessFlag);
     at->needs(shot);
     headlessFlag->excludes(shot);
     check->excludes(headlessFlag)->excludes(shot);

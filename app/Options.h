@@ -34,6 +34,8 @@ struct Options {
     double seconds = 30.0;
     /// A headless run in which a thumb walks the player from zone to zone, printing what happens.
     bool demo = false;
+    /// Where a headless run writes the game's state at its end (docs/dump-state.md); empty: nowhere.
+    std::filesystem::path dumpState;
     std::filesystem::path screenshot;
     double at = 1.0;
     std::vector<std::filesystem::path> checkFiles;

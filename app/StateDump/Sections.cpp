@@ -1,0 +1,23 @@
+// The one list of the dump's sections. Each is defined in its own file (TimeSection.cpp, ...).
+#include "StateDump/StateDump.h"
+
+namespace Gaolkeeper::StateDump {
+
+nlohmann::ordered_json TimeSection(const Context&);
+nlohmann::ordered_json BalanceSection(const Context&);
+nlohmann::ordered_json RecordsSection(const Context&);
+nlohmann::ordered_json BuyZonesSection(const Context&);
+nlohmann::ordered_json ActiveObjectsSection(const Context&);
+
+std::span<const Section> Sections() {
+    static const Section sections[] = {
+        {"time", TimeSection},
+        {"balance", BalanceSection},
+        {"records", RecordsSection},
+        {"buyZones", BuyZonesSection},
+        {"activeObjects", ActiveObjectsSection},
+    };
+    return sections;
+}
+
+}  // namespace Gaolkeeper::StateDump
