@@ -7,7 +7,7 @@ namespace Brenvik::IdleGame {
 void AssistantBuyZone::Reflect(Engine::Reflector& r) {
     BuyZonePresenter::Reflect(r);
     r.Field("_outline", _outline);
-    r.Field("_number", _number);
+    r.Field("_number", _number, Engine::Range::Count(1000));
     r.Field("_assistantsSavePresenter", _assistantsSavePresenter);
 }
 

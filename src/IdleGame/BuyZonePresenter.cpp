@@ -13,7 +13,7 @@ namespace Brenvik::IdleGame {
 
 void BuyZonePresenter::Reflect(Engine::Reflector& r) {
     GUIDComponent::Reflect(r);
-    r.Field("_totalCost", _totalCost);
+    r.Field("_totalCost", _totalCost, Engine::Range{1, 1e9});
     r.Field("_trigger", _trigger);
     r.Field("_view", _view);
     r.Field("_unlockable", _unlockable);

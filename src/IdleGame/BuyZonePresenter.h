@@ -80,7 +80,7 @@ private:
     void StopPaying();
     Engine::Task TryBuy(Engine::Ref<SoftCurrencyHolder> holder);
 
-    int _totalCost = 0;
+    int _totalCost = 100;
     Engine::Ref<TriggerOf<SoftCurrencyHolder>> _trigger;
     Engine::Ref<BuyZoneView> _view;
     Engine::Ref<IdleGame::UnlockableObject> _unlockable;

@@ -8,7 +8,7 @@ namespace Brenvik::IdleGame {
 
 void FadingButton::Reflect(Engine::Reflector& r) {
     r.Field("_canvasGroup", _canvasGroup);
-    r.Field("_fadeDuration", _fadeDuration);
+    r.Field("_fadeDuration", _fadeDuration, Engine::Range::Duration(60));
 }
 
 void FadingButton::Awake() {

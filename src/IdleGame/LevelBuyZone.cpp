@@ -7,8 +7,9 @@ namespace Brenvik::IdleGame {
 
 void LevelBuyZone::Reflect(Engine::Reflector& r) {
     BuyZonePresenter::Reflect(r);
-    r.Field("_navMeshMaskId", _navMeshMaskId);
-    r.Field("_buyZoneLevelLocated", _buyZoneLevelLocated);
+    // Any bit pattern is an area mask, the sign bit included.
+    r.Field("_navMeshMaskId", _navMeshMaskId, Engine::Range{-2147483648.0, 2147483647.0});
+    r.Field("_buyZoneLevelLocated", _buyZoneLevelLocated, Engine::Range::Count(1000));
     r.Field("_meshRendererUnlockables", _meshRendererUnlockables);
     r.Field("_unlockedMaterial", _unlockedMaterial);
     r.Field("_objectToTurnOff", _objectToTurnOff);
