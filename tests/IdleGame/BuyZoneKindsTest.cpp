@@ -82,8 +82,8 @@ TEST_F(BuyZoneKindsTest, ALevelZoneOpensTheNextLevelToThePlayer) {
     SetSetting(zone.presenter, "_buyZoneLevelLocated", 1);
     SetSetting(zone.presenter, "_playerSavePresenter", &saves);
     SetSetting(zone.presenter, "_objectToTurnOff", &wall);
-    SetListSetting(zone.presenter, "_meshRendererUnlockables", std::vector{&floor});
-    SetAssetSetting(zone.presenter, "_unlockedMaterial", open);
+    SetSetting(zone.presenter, "_meshRendererUnlockables", std::vector{&floor});
+    SetSetting(zone.presenter, "_unlockedMaterial", Engine::AssetPtr<Engine::Material>{&open});
     world.Start();
     Visit();
     EXPECT_TRUE(zone.presenter.IsUnlocked());
@@ -99,7 +99,7 @@ TEST_F(BuyZoneKindsTest, ARoomZoneTakesTheLocksOff) {
     auto zone = MakeZone<RoomBuyZone>(world, 100, "room");
     auto& bars = world.CreateObject("Bars");
     auto& tape = world.CreateObject("Tape");
-    SetListSetting(zone.presenter, "_locks", std::vector{&bars, &tape});
+    SetSetting(zone.presenter, "_locks", std::vector{&bars, &tape});
     world.Start();
     Visit();
     EXPECT_TRUE(zone.presenter.IsUnlocked());

@@ -83,33 +83,4 @@ void SetSetting(Engine::Component& component, std::string_view path, const V& va
     Detail::Set([&component](Engine::Reflector& r) { component.Reflect(r); }, path, value);
 }
 
-/// The field `name` of `component` itself (not a nested path); std::invalid_argument when missing.
-inline Engine::FieldRef FieldOf(Engine::Component& component, std::string_view name) {
-    Engine::FieldCollector fields;
-    component.Reflect(fields);
-    for (const auto& [fieldName, field] : fields.fields)
-        if (fieldName == name) return field;
-    throw std::invalid_argument("no setting " + std::string(name));
-}
-
-/// Sets a list of references (objects, or components) to `targets`, in order.
-template <typename T>
-void SetListSetting(Engine::Component& component, std::string_view name, const std::vector<T*>& targets) {
-    const Engine::FieldRef field = FieldOf(component, name);
-    const auto* list = std::get_if<Engine::ListField>(&field.value);
-    if (!list) throw std::invalid_argument("not a list: " + std::string(name));
-    list->resize(targets.size());
-    for (std::size_t i = 0; i < targets.size(); ++i) Detail::Assign(list->element(i), name, targets[i]);
-}
-
-/// Points an asset setting (a material, a data asset) at `asset`.
-template <typename A>
-void SetAssetSetting(Engine::Component& component, std::string_view name, const A& asset) {
-    const Engine::FieldRef field = FieldOf(component, name);
-    const auto* slot = std::get_if<Engine::AssetField>(&field.value);
-    if (!slot || *slot->assetType != typeid(A))
-        throw std::invalid_argument("not an asset of that type: " + std::string(name));
-    slot->set(&asset);
-}
-
 }  // namespace TestSupport
