@@ -10,6 +10,7 @@
 #include "Game/Economy/MoneyView.h"
 #include "Game/Economy/SmoothTextValue.h"
 #include "Game/Economy/SpeedUpgrade.h"
+#include "Game/Economy/UpgradesShop.h"
 #include "Game/Player/HandStateHandler.h"
 #include "Game/Player/Mover.h"
 #include "Game/Player/PhysStackHolder.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<MoneyView>();
     registry.Add<SmoothTextValue>();
     registry.Add<MoneyShooter>();
+    registry.Add<UpgradesShop>();
 }
 
 void RegisterGameAssets(Engine::AssetRegistry& registry) {
