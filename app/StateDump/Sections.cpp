@@ -7,6 +7,8 @@ nlohmann::ordered_json TimeSection(const Context&);
 nlohmann::ordered_json BalanceSection(const Context&);
 nlohmann::ordered_json RecordsSection(const Context&);
 nlohmann::ordered_json BuyZonesSection(const Context&);
+nlohmann::ordered_json SpawnersSection(const Context&);
+nlohmann::ordered_json UpgradesSection(const Context&);
 nlohmann::ordered_json ActiveObjectsSection(const Context&);
 
 std::span<const Section> Sections() {
@@ -15,6 +17,8 @@ std::span<const Section> Sections() {
         {"balance", BalanceSection},
         {"records", RecordsSection},
         {"buyZones", BuyZonesSection},
+        {"spawners", SpawnersSection},
+        {"upgrades", UpgradesSection},
         {"activeObjects", ActiveObjectsSection},
     };
     return sections;

@@ -28,8 +28,10 @@ public:
 
     bool IsCollected() const { return _isCollected; }
     int Reward() const { return _reward; }
-    /// Paid and not yet back: collected while its object is still active.
-    bool IsFlying() const { return _isCollected && Object().ActiveInHierarchy(); }
+    /// Placed and not yet paid.
+    bool IsLying() const { return !_isCollected && Object().ActiveSelf(); }
+    /// Paid and not yet back: collected while its object is still switched on.
+    bool IsFlying() const { return _isCollected && Object().ActiveSelf(); }
 
     /// Marks the bill collected and sends it flying into `target`.
     void OnCollected(Engine::SceneNode& target);

@@ -34,6 +34,8 @@ public:
 
     /// The pool, in the order bills are taken.
     const std::vector<Engine::Ref<Money>>& Bills() const { return _moneys; }
+    /// The pile's node, under which the pool lives.
+    Engine::SceneNode* Pile() const { return _moneyConteiner.Get(); }
     /// Bills placed and not yet collected.
     int CurrentCount() const { return _currentCount; }
 

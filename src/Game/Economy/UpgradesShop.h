@@ -50,6 +50,10 @@ public:
     /// no speed step; nothing after that.
     void TryChangeState(bool interactableValue, bool value);
     bool IsGuided() const { return _guided; }
+    /// The steps the player owns on each ladder, as the player's record has them (0 without one).
+    int SpeedLevel() const;
+    int CapacityLevel() const;
+    int UpgradesMaxLevel() const { return _upgradesMaxLevel; }
 
     void OnCapacityButtonClick();
     void OnSpeedButtonClick();
@@ -59,8 +63,6 @@ private:
     void RefreshPriceViews();
     void RefreshBars();
     void ChangeState(bool interactableValue, bool value);
-    int SpeedLevel() const;
-    int CapacityLevel() const;
     int Balance() const;
 
     Engine::Ref<Engine::Button> _capacityButton;
