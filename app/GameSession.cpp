@@ -1,9 +1,12 @@
 #include "GameSession.h"
 
+#include "Ads/DeveloperMode.h"
 #include "Engine/Storage/FilePreferenceStore.h"
 #include "Engine/Storage/MemoryPreferenceStore.h"
 #include "Engine/SceneFile/SceneLoader.h"
 #include "GameComponents.h"
+#include "Platform/Analytics.h"
+#include "Platform/PublisherSdk.h"
 
 namespace Gaolkeeper {
 namespace {
@@ -21,6 +24,17 @@ bool SplitSceneFile(const std::filesystem::path& file, std::filesystem::path& fo
     folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     name = leaf.substr(0, leaf.size() - SceneFileSuffix.size());
     return true;
+}
+
+/// The stand-ins of the outside services, as the command line sets them up.
+void SetUpServices(Engine::World& world, const Options& options) {
+    const double adSeconds = options.adSeconds.value_or(
+        options.mode == Mode::Window ? Options::DefaultWindowAdSeconds : 0.0);
+    world.Service<Platform::PublisherSdk>().Configure(options.ads, static_cast<float>(adSeconds));
+    // Analytics go beside the saved progress, and nowhere for a game that keeps none.
+    if (!options.fresh)
+        world.Service<Platform::Analytics>().SetFile(options.prefsPath.parent_path() / "analytics.jsonl");
+    world.Service<DeveloperMode>().enabled = options.developer;
 }
 
 bool NamesAFile(const std::string& scene) {
@@ -52,6 +66,7 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
         prefs = std::make_shared<Engine::FilePreferenceStore>(options.prefsPath);
     std::unique_ptr<GameSession> session(new GameSession(std::move(prefs), options));
 
+    SetUpServices(session->World(), options);
     Engine::UseSceneFiles(session->World(), folder, MakeGameSceneLoader());
     session->World().LoadScene(name);
     if (!session->World().LastLoadError().empty()) {

@@ -77,6 +77,18 @@ void Describe(CLI::App& app, Options& o, std::string& size, bool& headless) {
     auto* check = app.add_option("--check-scene", o.checkFiles, "check scene files and exit (0: all sound)")
                       ->check(CLI::ExistingFile);
     app.add_flag("--stats", o.stats, "print frame timings at exit");
+    app.add_option_function<std::string>(
+           "--ads",
+           [&o](const std::string& text) { o.ads = *Platform::ParseAdMode(text); },
+           "ads of the stand-in ad service: off, instant, or panel (on screen, with a countdown)")
+        ->check(CLI::IsMember({"off", "instant", "panel"}))
+        ->default_str("panel");
+    app.add_option_function<double>(
+           "--ad-seconds", [&o](double seconds) { o.adSeconds = seconds; },
+           "how long an ad panel lasts (default 5 in the window, 0 in headless runs and screenshots)")
+        ->check(Number(true));
+    app.add_flag("--developer", o.developer,
+                 "developer keys: O adds 1000000 money, P erases the saved progress");
 
     seconds->needs(headlessFlag);
     demo->needs(headlessFlag);

@@ -7,13 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "Platform/AdMode.h"
+
 namespace Gaolkeeper {
 
 /// What one run of the program does.
 enum class Mode { Window, Headless, Screenshot, CheckScene };
 
 struct Options {
-    static constexpr const char* DefaultScene = "Playground";
+    static constexpr const char* DefaultScene = "Loading";
+    /// How long an ad panel stays on screen in the window, unless --ad-seconds says otherwise.
+    static constexpr double DefaultWindowAdSeconds = 5.0;
     static constexpr int DefaultWidth = 450;
     static constexpr int DefaultHeight = 800;
     static constexpr int DefaultFps = 60;
@@ -40,6 +44,12 @@ struct Options {
     double at = 1.0;
     std::vector<std::filesystem::path> checkFiles;
     bool stats = false;
+    /// How the stand-in ad service behaves: no ads, over at once, or on-screen panels.
+    Platform::AdMode ads = Platform::AdMode::Panel;
+    /// How long an ad panel lasts; unset: DefaultWindowAdSeconds in the window, at once elsewhere.
+    std::optional<double> adSeconds;
+    /// The developer keys (O adds money, P erases the saved progress) work.
+    bool developer = false;
 };
 
 /// The result of reading the command line: the options, or the text to print and the exit code

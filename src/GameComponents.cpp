@@ -1,5 +1,6 @@
 #include "GameComponents.h"
 
+#include "Ads/AdsComponents.h"
 #include "Engine/EngineComponents.h"
 #include "Game/GameTypes.h"
 #include "IdleGame/IdleGameComponents.h"
@@ -8,6 +9,7 @@ void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Engine::RegisterEngineComponents(registry);
     Brenvik::IdleGame::RegisterIdleGameComponents(registry);
     RegisterGameComponents(registry);
+    RegisterAdsComponents(registry);
 }
 
 void RegisterAllAssets(Engine::AssetRegistry& registry) {

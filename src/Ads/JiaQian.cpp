@@ -1,0 +1,5 @@
+#include "Ads/JiaQian.h"
+
+#include "Ads/AdUtils.h"
+
+void JiaQian::ShowAd() { AdUtils::ShowBlackAd(GetWorld()); }
