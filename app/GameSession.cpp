@@ -1,9 +1,9 @@
 #include "GameSession.h"
 
 #include "Ads/DeveloperMode.h"
+#include "Engine/SceneFile/SceneLoader.h"
 #include "Engine/Storage/FilePreferenceStore.h"
 #include "Engine/Storage/MemoryPreferenceStore.h"
-#include "Engine/SceneFile/SceneLoader.h"
 #include "GameComponents.h"
 #include "Platform/Analytics.h"
 #include "Platform/PublisherSdk.h"
@@ -28,8 +28,8 @@ bool SplitSceneFile(const std::filesystem::path& file, std::filesystem::path& fo
 
 /// The stand-ins of the outside services, as the command line sets them up.
 void SetUpServices(Engine::World& world, const Options& options) {
-    const double adSeconds = options.adSeconds.value_or(
-        options.mode == Mode::Window ? Options::DefaultWindowAdSeconds : 0.0);
+    const double adSeconds =
+        options.adSeconds.value_or(options.mode == Mode::Window ? Options::DefaultWindowAdSeconds : 0.0);
     world.Service<Platform::PublisherSdk>().Configure(options.ads, static_cast<float>(adSeconds));
     // Analytics go beside the saved progress, and nowhere for a game that keeps none.
     if (!options.fresh)

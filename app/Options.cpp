@@ -78,8 +78,7 @@ void Describe(CLI::App& app, Options& o, std::string& size, bool& headless) {
                       ->check(CLI::ExistingFile);
     app.add_flag("--stats", o.stats, "print frame timings at exit");
     app.add_option_function<std::string>(
-           "--ads",
-           [&o](const std::string& text) { o.ads = *Platform::ParseAdMode(text); },
+           "--ads", [&o](const std::string& text) { o.ads = *Platform::ParseAdMode(text); },
            "ads of the stand-in ad service: off, instant, or panel (on screen, with a countdown)")
         ->check(CLI::IsMember({"off", "instant", "panel"}))
         ->default_str("panel");

@@ -15,7 +15,9 @@ Platform::NativeMessageReceiver& Receiver(Engine::World& world) {
     return world.Service<Platform::PublisherSdk>().Receiver();
 }
 
-std::string Outcome(bool ok) { return ok ? AdUtils::SetColor("success", Green) : AdUtils::SetColor("failure", Red); }
+std::string Outcome(bool ok) {
+    return ok ? AdUtils::SetColor("success", Green) : AdUtils::SetColor("failure", Red);
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ AutoEvent AdEventManager::AcquireEvent(Engine::World& world, std::function<void(
     return event;
 }
 
-void AdEventManager::ReleaseEvent(Engine::World& world, const AutoEvent& event) { ReleaseEvent(world, event.EventId); }
+void AdEventManager::ReleaseEvent(Engine::World& world, const AutoEvent& event) {
+    ReleaseEvent(world, event.EventId);
+}
 
 void AdEventManager::ReleaseEvent(Engine::World& world, const std::string& eventId) {
     Instance(world).InternalReleaseEvent(eventId);
@@ -47,7 +51,9 @@ void AdEventManager::PostReward(Engine::World& world, std::function<void()> acti
     event.PostEvent(world);
 }
 
-void AdEventManager::Awake() { Node().SetSiblingIndex(0); }
+void AdEventManager::Awake() {
+    Node().SetSiblingIndex(0);
+}
 
 void AdEventManager::OnDisable() {
     std::vector<std::string> held;

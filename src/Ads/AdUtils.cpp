@@ -11,7 +11,9 @@
 
 namespace {
 
-Platform::PublisherSdk& Sdk(Engine::World& world) { return world.Service<Platform::PublisherSdk>(); }
+Platform::PublisherSdk& Sdk(Engine::World& world) {
+    return world.Service<Platform::PublisherSdk>();
+}
 
 int Channel(float value) {
     // A colour from a scene may stray out of range or be NaN; the digits are of the kept value.
@@ -27,17 +29,29 @@ const std::array<std::string, 16>& AdUtils::Hex() {
     return hex;
 }
 
-void AdUtils::ShowWhiteAd(Engine::World& world) { ShowInterstitialAd(world); }
+void AdUtils::ShowWhiteAd(Engine::World& world) {
+    ShowInterstitialAd(world);
+}
 
-void AdUtils::ShowBlackAd(Engine::World& world) { ShowInterstitialAd2(world); }
+void AdUtils::ShowBlackAd(Engine::World& world) {
+    ShowInterstitialAd2(world);
+}
 
-void AdUtils::ShowInterstitialAd(Engine::World& world) { Sdk(world).ShowInterstitialAd({}); }
+void AdUtils::ShowInterstitialAd(Engine::World& world) {
+    Sdk(world).ShowInterstitialAd({});
+}
 
-void AdUtils::ShowInterstitialAd2(Engine::World& world) { Sdk(world).ShowInterstitialAd2({}); }
+void AdUtils::ShowInterstitialAd2(Engine::World& world) {
+    Sdk(world).ShowInterstitialAd2({});
+}
 
-void AdUtils::ShowBox(Engine::World& world) { Sdk(world).ShowBox({}); }
+void AdUtils::ShowBox(Engine::World& world) {
+    Sdk(world).ShowBox({});
+}
 
-void AdUtils::BaoXiangReward(Engine::World& world, Args args) { EmptyReward(world, std::move(args)); }
+void AdUtils::BaoXiangReward(Engine::World& world, Args args) {
+    EmptyReward(world, std::move(args));
+}
 
 void AdUtils::EmptyReward(Engine::World& world, Args args) {
     if (args.empty()) args.emplace_back();
@@ -49,10 +63,10 @@ void AdUtils::ShowRewardAd(Engine::World& world, std::string name, std::string m
 }
 
 void AdUtils::ShowReward(Engine::World& world, std::string name, std::string method, Args args) {
-    AdEventManager::PostReward(world, [&world, name = std::move(name), method = std::move(method),
-                                       args = std::move(args)] {
-        Platform::SendMessageTo(world.ActiveScene(), name, method, args);
-    });
+    AdEventManager::PostReward(
+        world, [&world, name = std::move(name), method = std::move(method), args = std::move(args)] {
+            Platform::SendMessageTo(world.ActiveScene(), name, method, args);
+        });
 }
 
 std::string AdUtils::SetColor(const std::string& s, glm::vec4 colour) {

@@ -9,14 +9,18 @@
 #include "IdleGame/SoftCurrencyHolder.h"
 #include "Platform/DebugLog.h"
 
-AdsManager* AdsManager::Instance(Engine::World& world) { return WorldInstance<AdsManager>::Get(world); }
+AdsManager* AdsManager::Instance(Engine::World& world) {
+    return WorldInstance<AdsManager>::Get(world);
+}
 
 void AdsManager::Awake() {
     WorldInstance<AdsManager>::Set(GetWorld(), this);
     Object().DontDestroyOnLoad();
 }
 
-void AdsManager::ShowRewardedAd(int rewardID) { AdRewardID = rewardID; }
+void AdsManager::ShowRewardedAd(int rewardID) {
+    AdRewardID = rewardID;
+}
 
 void AdsManager::ShowRewardedAd(int rewardID, Brenvik::IdleGame::SoftCurrencyHolder* holder) {
     AdRewardID = rewardID;

@@ -9,7 +9,6 @@
 #include "Engine/Core/Ref.h"
 #include "IdleGame/SoftCurrencyHolder.h"
 
-
 class AdsManager : public Engine::Component {
 public:
     static constexpr const char* TypeName = "AdsManager";

@@ -14,16 +14,21 @@ struct LoadingState {
 
 }  // namespace
 
-bool AnalyticsInitializier::PlayGame_Scene(Engine::World& world) { return world.Service<LoadingState>().playGameScene; }
+bool AnalyticsInitializier::PlayGame_Scene(Engine::World& world) {
+    return world.Service<LoadingState>().playGameScene;
+}
 
 void AnalyticsInitializier::SetPlayGame_Scene(Engine::World& world, bool value) {
     world.Service<LoadingState>().playGameScene = value;
 }
 
-void AnalyticsInitializier::Awake() { GetWorld().Service<Platform::Analytics>().Initialise(); }
+void AnalyticsInitializier::Awake() {
+    GetWorld().Service<Platform::Analytics>().Initialise();
+}
 
 void AnalyticsInitializier::Update() {
-    if (auto* button = _startButton.Get(); button && GetWorld().Service<Engine::Input>().WasKeyPressed(Engine::Key::Enter))
+    if (auto* button = _startButton.Get();
+        button && GetWorld().Service<Engine::Input>().WasKeyPressed(Engine::Key::Enter))
         button->Click();
 }
 

@@ -6,9 +6,8 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
-#include "Platform/MessageTarget.h"
 #include "Engine/Ui/Button.h"
-
+#include "Platform/MessageTarget.h"
 
 class AnalyticsInitializier : public Engine::Component, public Platform::MessageTarget {
 public:

@@ -14,17 +14,27 @@ struct Shared {
     Engine::Event<> onRefresh;
 };
 
-Platform::PublisherSdk& Sdk(Engine::World& world) { return world.Service<Platform::PublisherSdk>(); }
+Platform::PublisherSdk& Sdk(Engine::World& world) {
+    return world.Service<Platform::PublisherSdk>();
+}
 
 }  // namespace
 
-AutoAdSettings* AutoAdSettings::Instance(Engine::World& world) { return WorldInstance<AutoAdSettings>::Get(world); }
+AutoAdSettings* AutoAdSettings::Instance(Engine::World& world) {
+    return WorldInstance<AutoAdSettings>::Get(world);
+}
 
-Engine::Event<>& AutoAdSettings::OnRefresh(Engine::World& world) { return world.Service<Shared>().onRefresh; }
+Engine::Event<>& AutoAdSettings::OnRefresh(Engine::World& world) {
+    return world.Service<Shared>().onRefresh;
+}
 
-bool AutoAdSettings::EyePanelActive() const { return Sdk(GetWorld()).EyePanelActive(); }
+bool AutoAdSettings::EyePanelActive() const {
+    return Sdk(GetWorld()).EyePanelActive();
+}
 
-void AutoAdSettings::SetEyePanelActive(bool active) { Sdk(GetWorld()).SetEyePanelActive(active); }
+void AutoAdSettings::SetEyePanelActive(bool active) {
+    Sdk(GetWorld()).SetEyePanelActive(active);
+}
 
 void AutoAdSettings::Awake() {
     if (auto* first = Instance(GetWorld()); first && first != this) {
@@ -41,13 +51,17 @@ void AutoAdSettings::OnEnable() {
     if (!_removed) _refresh = OnRefresh(GetWorld()).Subscribe([this] { RefreshOther(); });
 }
 
-void AutoAdSettings::OnDisable() { _refresh.Reset(); }
+void AutoAdSettings::OnDisable() {
+    _refresh.Reset();
+}
 
 void AutoAdSettings::Start() {
     if (!_removed) Init();
 }
 
-void AutoAdSettings::Init() { Sdk(GetWorld()).SetCurrentPlatform(platform); }
+void AutoAdSettings::Init() {
+    Sdk(GetWorld()).SetCurrentPlatform(platform);
+}
 
 void AutoAdSettings::RefreshOther() {
     try {

@@ -14,8 +14,8 @@ std::string AutoEvent::NewEventId() {
     // Version 4, variant 1, as a random GUID is written.
     const std::uint64_t a = (high & 0xffffffffffff0fffULL) | 0x0000000000004000ULL;
     const std::uint64_t b = (low & 0x3fffffffffffffffULL) | 0x8000000000000000ULL;
-    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", a >> 32, (a >> 16) & 0xffff, a & 0xffff, b >> 48,
-                       b & 0xffffffffffffULL);
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", a >> 32, (a >> 16) & 0xffff, a & 0xffff,
+                       b >> 48, b & 0xffffffffffffULL);
 }
 
 void AutoEvent::PostEvent(Engine::World& world) const {

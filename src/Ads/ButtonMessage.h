@@ -8,7 +8,6 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Ui/Button.h"
 
-
 class ButtonMessage : public Engine::Component {
 public:
     static constexpr const char* TypeName = "ButtonMessage";

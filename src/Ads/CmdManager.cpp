@@ -11,7 +11,9 @@ const CmdManager::ExecutorTable& CmdManager::Executors() {
     return executors;
 }
 
-void CmdManager::Execute(Engine::World& world, std::string_view token) { Execute(world, token, Executors()); }
+void CmdManager::Execute(Engine::World& world, std::string_view token) {
+    Execute(world, token, Executors());
+}
 
 void CmdManager::Execute(Engine::World& world, std::string_view token, const ExecutorTable& executors) {
     if (token.size() > MaxCommandLength) return;

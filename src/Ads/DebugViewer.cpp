@@ -15,11 +15,17 @@ void DebugViewer::SetID(int id) {
     if (auto* text = _text.Get()) text->SetText(std::to_string(id));
 }
 
-void DebugViewer::SetCardState() { Colour(_cardState); }
+void DebugViewer::SetCardState() {
+    Colour(_cardState);
+}
 
-void DebugViewer::SetClothState() { Colour(_clothState); }
+void DebugViewer::SetClothState() {
+    Colour(_clothState);
+}
 
-void DebugViewer::SetFoodState() { Colour(_foodState); }
+void DebugViewer::SetFoodState() {
+    Colour(_foodState);
+}
 
 void DebugViewer::Colour(glm::vec4 colour) {
     if (auto* image = _image.Get()) image->SetColour(colour);

@@ -2,4 +2,6 @@
 
 #include "Ads/AdUtils.h"
 
-void JiaQian::ShowAd() { AdUtils::ShowBlackAd(GetWorld()); }
+void JiaQian::ShowAd() {
+    AdUtils::ShowBlackAd(GetWorld());
+}

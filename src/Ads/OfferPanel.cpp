@@ -7,7 +7,9 @@ void OfferPanel::Open() {
     ShowAd();
 }
 
-void OfferPanel::Close() { SetShown(false); }
+void OfferPanel::Close() {
+    SetShown(false);
+}
 
 bool OfferPanel::IsOpen() const {
     auto* shown = panel.Get();

@@ -6,9 +6,8 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
-#include "Platform/MessageTarget.h"
 #include "IdleGame/SoftCurrencyHolder.h"
-
+#include "Platform/MessageTarget.h"
 
 class OfferPanel : public Engine::Component, public Platform::MessageTarget {
 public:

@@ -3,9 +3,13 @@
 #include "Ads/AdUtils.h"
 #include "IdleGame/SoftCurrencyHolder.h"
 
-void SuitcasePanel::ShowAd() { AdUtils::ShowWhiteAd(GetWorld()); }
+void SuitcasePanel::ShowAd() {
+    AdUtils::ShowWhiteAd(GetWorld());
+}
 
-void SuitcasePanel::Get1000Money() { AdUtils::ShowRewardAd(GetWorld(), Object().Name(), RewardOperation, {}); }
+void SuitcasePanel::Get1000Money() {
+    AdUtils::ShowRewardAd(GetWorld(), Object().Name(), RewardOperation, {});
+}
 
 void SuitcasePanel::GetMoney_1000() {
     if (auto* holder = Holder()) holder->Add(RewardMoney);

@@ -2,4 +2,6 @@
 
 #include "Ads/AnalyticsInitializier.h"
 
-void Timer_ShowBox::Start() { AnalyticsInitializier::SetPlayGame_Scene(GetWorld(), false); }
+void Timer_ShowBox::Start() {
+    AnalyticsInitializier::SetPlayGame_Scene(GetWorld(), false);
+}

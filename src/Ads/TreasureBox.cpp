@@ -7,7 +7,9 @@
 #include "Ads/WorldInstance.h"
 #include "Engine/Core/SceneNode.h"
 
-TreasureBox* TreasureBox::Instance(Engine::World& world) { return WorldInstance<TreasureBox>::Get(world); }
+TreasureBox* TreasureBox::Instance(Engine::World& world) {
+    return WorldInstance<TreasureBox>::Get(world);
+}
 
 void TreasureBox::Awake() {
     if (!Instance(GetWorld())) {
@@ -18,32 +20,42 @@ void TreasureBox::Awake() {
     SetOrientation();
 }
 
-void TreasureBox::OnDestroy() { _refresh.Reset(); }
+void TreasureBox::OnDestroy() {
+    _refresh.Reset();
+}
 
 void TreasureBox::SetOrientation() {
     for (auto* child : Node().Children()) child->Object().SetActive(false);
     // Without a settings object (a scene that has none) the box lays out for a portrait screen,
     // the game's own orientation.
     const auto* settings = AutoAdSettings::Instance(GetWorld());
-    const int orientation = settings ? settings->Orientation() : static_cast<int>(AutoAdSettings::Ori::Portrait);
+    const int orientation =
+        settings ? settings->Orientation() : static_cast<int>(AutoAdSettings::Ori::Portrait);
     const auto& children = Node().Children();
-    boxPanel = orientation >= 0 && static_cast<std::size_t>(orientation) < children.size() ? children[orientation]
-                                                                                         : nullptr;
+    boxPanel = orientation >= 0 && static_cast<std::size_t>(orientation) < children.size()
+                   ? children[orientation]
+                   : nullptr;
 }
 
 void TreasureBox::Start() {
     if (auto* panel = boxPanel.Get()) panel->Object().SetActive(false);
     if (boxEnabled)
         _boxTimer = InvokeRepeating(static_cast<float>(std::max(0, boxFirstTime)),
-                                    static_cast<float>(std::max(MinRepeatSeconds, boxRepeatTime)), [this] { RepeatBox(); });
+                                    static_cast<float>(std::max(MinRepeatSeconds, boxRepeatTime)),
+                                    [this] { RepeatBox(); });
     if (adEnabled)
         _adTimer = InvokeRepeating(static_cast<float>(std::max(0, adFirstTime)),
-                                   static_cast<float>(std::max(MinRepeatSeconds, adRepeatTime)), [this] { RepeatAd(); });
+                                   static_cast<float>(std::max(MinRepeatSeconds, adRepeatTime)),
+                                   [this] { RepeatAd(); });
 }
 
-void TreasureBox::RepeatBox() { AdUtils::ShowBox(GetWorld()); }
+void TreasureBox::RepeatBox() {
+    AdUtils::ShowBox(GetWorld());
+}
 
-void TreasureBox::RepeatAd() { AdUtils::ShowBlackAd(GetWorld()); }
+void TreasureBox::RepeatAd() {
+    AdUtils::ShowBlackAd(GetWorld());
+}
 
 void TreasureBox::ShowBoxHanler() {
     if (auto* panel = boxPanel.Get()) panel->Object().SetActive(true);

@@ -8,7 +8,9 @@ void TreasureBoxManager::IncreaseSliderValue(Engine::Slider& slider, float amoun
     slider.SetValue(slider.Value() + amount);
 }
 
-float TreasureBoxManager::GetCurrentSliderValue(const Engine::Slider& slider) { return slider.Value(); }
+float TreasureBoxManager::GetCurrentSliderValue(const Engine::Slider& slider) {
+    return slider.Value();
+}
 
 void TreasureBoxManager::OnEnable() {
     _isFinish = false;
@@ -19,11 +21,14 @@ void TreasureBoxManager::OnEnable() {
     _drain = StartTask(Drain());
 }
 
-void TreasureBoxManager::OnDisable() { _drain.Stop(); }
+void TreasureBoxManager::OnDisable() {
+    _drain.Stop();
+}
 
 Engine::Task TreasureBoxManager::Drain() {
     while (!_isFinish) {
-        if (auto* slider = BoxSlider.Get()) slider->SetValue(slider->Value() - GetTime().FrameDeltaTime() * LostSpeed);
+        if (auto* slider = BoxSlider.Get())
+            slider->SetValue(slider->Value() - GetTime().FrameDeltaTime() * LostSpeed);
         co_await Engine::Wait::NextFrame();
     }
 }

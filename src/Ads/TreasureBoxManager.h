@@ -8,9 +8,8 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Task.h"
-#include "Platform/MessageTarget.h"
 #include "Engine/Ui/Slider.h"
-
+#include "Platform/MessageTarget.h"
 
 class TreasureBoxManager : public Engine::Component, public Platform::MessageTarget {
 public:

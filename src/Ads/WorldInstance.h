@@ -9,5 +9,7 @@ struct WorldInstance {
     Engine::Ref<T> instance;
 
     static T* Get(Engine::World& world) { return world.Service<WorldInstance>().instance.Get(); }
-    static void Set(Engine::World& world, T* component) { world.Service<WorldInstance>().instance = component; }
+    static void Set(Engine::World& world, T* component) {
+        world.Service<WorldInstance>().instance = component;
+    }
 };

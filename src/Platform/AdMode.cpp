@@ -11,9 +11,12 @@ std::optional<AdMode> ParseAdMode(std::string_view text) {
 
 std::string_view AdModeName(AdMode mode) {
     switch (mode) {
-        case AdMode::Off: return "off";
-        case AdMode::Instant: return "instant";
-        default: return "panel";
+        case AdMode::Off:
+            return "off";
+        case AdMode::Instant:
+            return "instant";
+        default:
+            return "panel";
     }
 }
 

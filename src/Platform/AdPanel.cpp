@@ -19,8 +19,8 @@ namespace {
 // Above every canvas of the game, as the SDK's view covers the game's.
 constexpr int PanelSortOrder = 10000;
 
-Engine::SceneObject& Element(Engine::SceneObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position,
-                             glm::vec2 size) {
+Engine::SceneObject& Element(Engine::SceneObject& parent, const char* name, glm::vec2 anchor,
+                             glm::vec2 position, glm::vec2 size) {
     auto& object = parent.OwnerScene().CreateObject(name, &parent.Node());
     auto* rect = object.AddComponent<Engine::UiRect>();
     rect->SetAnchor(anchor);
@@ -38,10 +38,14 @@ Engine::TextField* Text(Engine::SceneObject& object, float size, glm::vec4 colou
 
 std::string_view Title(AdKind kind) {
     switch (kind) {
-        case AdKind::Interstitial: return "Interstitial ad";
-        case AdKind::Interstitial2: return "Interstitial ad (second kind)";
-        case AdKind::Box: return "Treasure box";
-        default: return "Rewarded video";
+        case AdKind::Interstitial:
+            return "Interstitial ad";
+        case AdKind::Interstitial2:
+            return "Interstitial ad (second kind)";
+        case AdKind::Box:
+            return "Treasure box";
+        default:
+            return "Rewarded video";
     }
 }
 
@@ -64,7 +68,8 @@ void AdPanel::Build() {
     _title = Text(Element(panel, "Title", {0.5f, 0.5f}, {0, 420}, {960, 120}), 72, white);
     Text(Element(panel, "Note", {0.5f, 0.5f}, {0, 300}, {960, 80}), 36, {0.7f, 0.75f, 0.8f, 1})
         ->SetText("stand-in for the publisher's ad SDK");
-    _countdown = Text(Element(panel, "Countdown", {0.5f, 0.5f}, {0, 40}, {600, 200}), 140, {1, 0.85f, 0.3f, 1});
+    _countdown =
+        Text(Element(panel, "Countdown", {0.5f, 0.5f}, {0, 40}, {600, 200}), 140, {1, 0.85f, 0.3f, 1});
 
     auto& close = Element(panel, "Close", {0.5f, 0.5f}, {0, -420}, {560, 140});
     close.AddComponent<Engine::Image>()->SetColour({0.85f, 0.25f, 0.2f, 1});
@@ -104,7 +109,9 @@ void AdPanel::Show(AdShowing showing, float seconds) {
     _screen->SetActive(true);
 }
 
-void AdPanel::ShowCountdown() { _countdown->SetText(fmt::format("{}", static_cast<int>(std::ceil(_remaining)))); }
+void AdPanel::ShowCountdown() {
+    _countdown->SetText(fmt::format("{}", static_cast<int>(std::ceil(_remaining))));
+}
 
 void AdPanel::End(bool toTheEnd) {
     if (!_showing) return;

@@ -24,8 +24,8 @@ void Analytics::Event(const std::string& name, nlohmann::json fields) {
 void Analytics::Append(nlohmann::json line) {
     ++_recorded;
     if (_file.empty()) return;
-    line["time"] = fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", std::chrono::floor<std::chrono::seconds>(
-                                                            std::chrono::system_clock::now()));
+    line["time"] = fmt::format("{:%Y-%m-%dT%H:%M:%S}Z",
+                               std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
     std::error_code ignored;
     if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ignored);
     // Analytics are best effort: a file that cannot be written loses the line, never the game.

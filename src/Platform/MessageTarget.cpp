@@ -7,7 +7,8 @@
 
 namespace Platform {
 
-bool SendMessageTo(Engine::SceneObject& object, std::string_view operation, std::span<const std::string> args) {
+bool SendMessageTo(Engine::SceneObject& object, std::string_view operation,
+                   std::span<const std::string> args) {
     // A receiver may add or remove components: the list of targets is taken first.
     std::vector<Engine::Ref<Engine::Component>> targets;
     for (auto& component : object.Components())

@@ -21,7 +21,8 @@ public:
 };
 
 /// Sends the message to every component of `object` that takes messages; true if one took it.
-bool SendMessageTo(Engine::SceneObject& object, std::string_view operation, std::span<const std::string> args);
+bool SendMessageTo(Engine::SceneObject& object, std::string_view operation,
+                   std::span<const std::string> args);
 /// The same to the first active object called `objectName`; false when there is none.
 bool SendMessageTo(Engine::Scene& scene, std::string_view objectName, std::string_view operation,
                    std::span<const std::string> args);

@@ -7,7 +7,9 @@ bool NativeMessageReceiver::AddEvent(const std::string& eventId, Callback callba
     return _events.emplace(eventId, std::move(callback)).second;
 }
 
-bool NativeMessageReceiver::RemoveEvent(const std::string& eventId) { return _events.erase(eventId) > 0; }
+bool NativeMessageReceiver::RemoveEvent(const std::string& eventId) {
+    return _events.erase(eventId) > 0;
+}
 
 bool NativeMessageReceiver::Report(const std::string& eventId) {
     auto it = _events.find(eventId);

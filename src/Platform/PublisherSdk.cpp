@@ -15,10 +15,14 @@ namespace {
 
 std::string_view KindName(AdKind kind) {
     switch (kind) {
-        case AdKind::Interstitial: return "interstitial";
-        case AdKind::Interstitial2: return "second interstitial";
-        case AdKind::Box: return "treasure box";
-        default: return "rewarded video";
+        case AdKind::Interstitial:
+            return "interstitial";
+        case AdKind::Interstitial2:
+            return "second interstitial";
+        case AdKind::Box:
+            return "treasure box";
+        default:
+            return "rewarded video";
     }
 }
 
@@ -29,13 +33,21 @@ void PublisherSdk::Configure(AdMode mode, float panelSeconds) {
     _panelSeconds = std::max(0.0f, panelSeconds);
 }
 
-void PublisherSdk::ShowInterstitialAd(const std::vector<std::string>& args) { Queue(AdKind::Interstitial, args); }
+void PublisherSdk::ShowInterstitialAd(const std::vector<std::string>& args) {
+    Queue(AdKind::Interstitial, args);
+}
 
-void PublisherSdk::ShowInterstitialAd2(const std::vector<std::string>& args) { Queue(AdKind::Interstitial2, args); }
+void PublisherSdk::ShowInterstitialAd2(const std::vector<std::string>& args) {
+    Queue(AdKind::Interstitial2, args);
+}
 
-void PublisherSdk::ShowBox(const std::vector<std::string>& args) { Queue(AdKind::Box, args); }
+void PublisherSdk::ShowBox(const std::vector<std::string>& args) {
+    Queue(AdKind::Box, args);
+}
 
-void PublisherSdk::ShowRewardedVideo(const std::vector<std::string>& args) { Queue(AdKind::RewardedVideo, args); }
+void PublisherSdk::ShowRewardedVideo(const std::vector<std::string>& args) {
+    Queue(AdKind::RewardedVideo, args);
+}
 
 void PublisherSdk::Init() {
     ++_initCount;
@@ -66,7 +78,8 @@ void PublisherSdk::Ask(std::string request) {
 void PublisherSdk::Queue(AdKind kind, const std::vector<std::string>& args) {
     Ask(fmt::format("show {} [{}]", KindName(kind), fmt::join(args, ", ")));
     if (_mode == AdMode::Off) {
-        _world.Service<DebugLog>().Write(fmt::format("publisher sdk: ads are off, no {} shown", KindName(kind)));
+        _world.Service<DebugLog>().Write(
+            fmt::format("publisher sdk: ads are off, no {} shown", KindName(kind)));
         return;
     }
     _queue.push_back({kind, args});
@@ -96,7 +109,8 @@ void PublisherSdk::Finish(const AdShowing& showing, bool toTheEnd) {
                 log.Write("publisher sdk: rewarded video watched, no event identifier to report");
             } else {
                 log.Write("publisher sdk: rewarded video watched, reporting " + eventId);
-                if (!_receiver.Report(eventId)) log.Write("publisher sdk: nothing is registered under " + eventId);
+                if (!_receiver.Report(eventId))
+                    log.Write("publisher sdk: nothing is registered under " + eventId);
             }
             break;
         }
@@ -104,7 +118,8 @@ void PublisherSdk::Finish(const AdShowing& showing, bool toTheEnd) {
             if (toTheEnd && !SendMessageTo(_world.ActiveScene(), TreasureBoxObject, ShowBoxOperation, {}))
                 log.Write("publisher sdk: no active TreasureBox object takes ShowBoxHanler");
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

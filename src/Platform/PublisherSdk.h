@@ -101,5 +101,7 @@ private:
 
 template <>
 struct Engine::EnumNames<Platform::SdkPlatform> {
-    static std::vector<std::pair<std::string, int>> Get() { return {{"Desktop", 0}, {"Android", 1}, {"Huawei", 2}}; }
+    static std::vector<std::pair<std::string, int>> Get() {
+        return {{"Desktop", 0}, {"Android", 1}, {"Huawei", 2}};
+    }
 };

@@ -17,8 +17,8 @@ namespace {
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char wanted, char got) {
+               return std::tolower(static_cast<unsigned char>(got)) == static_cast<unsigned char>(wanted);
            });
 }
 

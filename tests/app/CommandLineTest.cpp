@@ -10,9 +10,9 @@ using GaolkeeperTest::RunApp;
 TEST(CommandLine, HelpAndVersionExitCleanly) {
     auto help = RunApp({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* flag :
-         {"--headless", "--demo", "--seconds", "--screenshot", "--at", "--scene", "--prefs", "--fresh",
-          "--seed", "--fps", "--check-scene", "--stats", "--size", "--version"})
+    for (const char* flag : {"--headless", "--demo", "--seconds", "--screenshot", "--at", "--scene",
+                             "--prefs", "--fresh", "--seed", "--fps", "--check-scene", "--stats", "--size",
+                             "--version", "--ads", "--ad-seconds", "--developer"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
 
     auto version = RunApp({"--version"});
@@ -37,6 +37,8 @@ TEST(CommandLine, BadFlagOrValueIsOneLineAndExitCodeTwo) {
         {"--seed", "-3"},
         {"--check-scene", "/no/such/file.scene.json"},
         {"--scenes-dir", "/no/such/folder"},
+        {"--ads", "sometimes"},
+        {"--ad-seconds", "-2"},
     };
     for (const auto& args : cases) {
         auto r = RunApp(args);
@@ -45,6 +47,7 @@ TEST(CommandLine, BadFlagOrValueIsOneLineAndExitCodeTwo) {
         EXPECT_TRUE(r.out.empty()) << shown << ": " << r.out;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << shown << ": " << r.err;
         EXPECT_EQ(r.err.rfind("gaolkeeper: ", 0), 0u) << shown << ": " << r.err;
-        EXPECT_LT(r.err.size(), 120u) << shown << ": a short line, not the whole range of a number: " << r.err;
+        EXPECT_LT(r.err.size(), 120u)
+            << shown << ": a short line, not the whole range of a number: " << r.err;
     }
 }

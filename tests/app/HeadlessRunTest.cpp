@@ -66,3 +66,10 @@ TEST(HeadlessRun, PlaygroundDemoCarriesPaperFromThePickupPointToTheShelf) {
 }
 
 }  // namespace
+
+TEST(HeadlessRun, WithoutASceneTheGameStartsAtTheLoadingScene) {
+    auto r = RunApp({"--headless", "--fresh", "--seconds", "1"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("scene Loading"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("publisher sdk: set the platform to 0"), std::string::npos) << r.err;
+}
