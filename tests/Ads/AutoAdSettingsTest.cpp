@@ -28,10 +28,11 @@ TEST_F(AutoAdSettingsTest, ALaterSettingsObjectRemovesItselfAndTheFirstKeepsItsS
     world.Start();
     auto& later = world.Make<AutoAdSettings>("Later");
     TestSupport::SetEnumSetting(later, "orientation", 1);
+    auto& laterObject = later.Object();
     world.StepFrames(1);
     EXPECT_EQ(AutoAdSettings::Instance(world.GetWorld()), &settings);
     EXPECT_EQ(settings.Orientation(), 0);
-    EXPECT_EQ(later.Object().GetComponent<AutoAdSettings>(), nullptr);
+    EXPECT_EQ(laterObject.GetComponent<AutoAdSettings>(), nullptr);
     EXPECT_EQ(world.GetScene().FindByName("AutoAdSettings"), &settings.Object());
 }
 
