@@ -6,7 +6,7 @@
 
 One module per subsystem, each adding its objects at the places named in places.py:
 layout (floors, areas, walls, fences), player (player, camera, joystick, HUD), bus, shower,
-shops, cells, money, assistants, rooms, tutorials, and economy (levels, buy zones, prices), which
+shops, cells, money, assistants, rooms, tutorials, ads (the ad layer), and economy (levels, buy zones, prices), which
 runs last since its zones point at the stations the others placed.
 """
 
@@ -17,6 +17,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
+import ads  # noqa: E402
 import assistants  # noqa: E402
 import bus  # noqa: E402
 import cells  # noqa: E402
@@ -34,7 +35,7 @@ from scene import PRISON_YAW, Scene  # noqa: E402
 REPO = pathlib.Path(__file__).resolve().parents[2]
 OUTPUT = REPO / "scenes" / "MainScene_ITER_2.scene.json"
 # The station modules, in the order their objects are written.
-STATION_MODULES = [bus, shower, shops, cells, money, assistants, rooms, tutorials]
+STATION_MODULES = [bus, shower, shops, cells, money, assistants, rooms, tutorials, ads]
 
 
 def build():

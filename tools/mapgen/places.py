@@ -98,6 +98,7 @@ STATIONS = {
     "ExitCounterMoney": (1, 14, 6),
     "ExitVolume": (1, 20, -3),
     "PrisonerPool": (1, 21, -6),
+    "Suitcase": (1, 10, 3),
     # Level 2, Canteen
     "Kitchen": (2, -20, 40),
     "KitchenProducer": (2, -20, 37),
