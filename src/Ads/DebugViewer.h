@@ -21,9 +21,9 @@ public:
     void SetFoodState();
 
     void Reflect(Engine::Reflector& r) override {
-        r.Field("_cardState", _cardState);
-        r.Field("_clothState", _clothState);
-        r.Field("_foodState", _foodState);
+        r.Field("_cardState", _cardState, Engine::Range::Fraction());
+        r.Field("_clothState", _clothState, Engine::Range::Fraction());
+        r.Field("_foodState", _foodState, Engine::Range::Fraction());
     }
     void Awake() override;
 

@@ -31,11 +31,11 @@ public:
 
     void Reflect(Engine::Reflector& r) override {
         r.Field("boxEnabled", boxEnabled);
-        r.Field("boxFirstTime", boxFirstTime);
-        r.Field("boxRepeatTime", boxRepeatTime);
+        r.Field("boxFirstTime", boxFirstTime, Engine::Range::Duration());
+        r.Field("boxRepeatTime", boxRepeatTime, Engine::Range{MinRepeatSeconds, 86400});
         r.Field("adEnabled", adEnabled);
-        r.Field("adFirstTime", adFirstTime);
-        r.Field("adRepeatTime", adRepeatTime);
+        r.Field("adFirstTime", adFirstTime, Engine::Range::Duration());
+        r.Field("adRepeatTime", adRepeatTime, Engine::Range{MinRepeatSeconds, 86400});
     }
     void Awake() override;
     void Start() override;

@@ -26,9 +26,9 @@ public:
 
     void Reflect(Engine::Reflector& r) override {
         r.Field("BoxSlider", BoxSlider);
-        r.Field("MaxValue", MaxValue);
-        r.Field("LostSpeed", LostSpeed);
-        r.Field("Increment", Increment);
+        r.Field("MaxValue", MaxValue, Engine::Range{0.01, 1e6});
+        r.Field("LostSpeed", LostSpeed, Engine::Range::Size(1e6));
+        r.Field("Increment", Increment, Engine::Range::Size(1e6));
     }
     void OnEnable() override;
     void OnDisable() override;
