@@ -17,6 +17,59 @@
 #include "Game/Player/PlayerAnimator.h"
 #include "Game/Player/PlayerMovement.h"
 #include "Game/Player/PlayerMover.h"
+#include "Game/Prisoners/AutoStore.h"
+#include "Game/Prisoners/BeforeShowerQueueContainer.h"
+#include "Game/Prisoners/Buyer.h"
+#include "Game/Prisoners/ClothOnExit.h"
+#include "Game/Prisoners/Distributor.h"
+#include "Game/Prisoners/PlayerQueueConteiner.h"
+#include "Game/Prisoners/PlayerTakePrisonerTransition.h"
+#include "Game/Prisoners/Prisoner.h"
+#include "Game/Prisoners/PrisonerIdleState.h"
+#include "Game/Prisoners/PrisonerMap2.h"
+#include "Game/Prisoners/PrisonerMover.h"
+#include "Game/Prisoners/PrisonerProducerZone.h"
+#include "Game/Prisoners/PrisonerStackableObjectPresenter.h"
+#include "Game/Prisoners/PrisonerStateMachine.h"
+#include "Game/Prisoners/QueueContainer.h"
+#include "Game/Prisoners/QueueHandler.h"
+#include "Game/Prisoners/Shop.h"
+#include "Game/Prisoners/Shower.h"
+#include "Game/Prisoners/ShowerAnimator.h"
+#include "Game/Prisoners/Store.h"
+#include "Game/Prisoners/StoreCollisionHandler.h"
+#include "Game/Prisoners/TriggerForPrisoners.h"
+
+namespace {
+
+void RegisterPrisonerComponents(Engine::ComponentRegistry& registry) {
+    registry.Add<Prisoner>();
+    registry.Add<PrisonerMover>();
+    registry.Add<Brenvik::IdleGame::TriggerForPrisoners>();
+    registry.Add<PrisonerMap2>();
+    registry.Add<PrisonerStackableObjectPresenter>();
+    registry.Add<Brenvik::IdleGame::PrisonerProducerZone>();
+    registry.Add<PrisonerState>();
+    registry.Add<PrisonerIdleState>();
+    registry.Add<PrisonerTransition>();
+    registry.Add<PlayerTakePrisonerTransition>();
+    registry.Add<PrisonerStateMachine>();
+    registry.Add<Store>();
+    registry.Add<Shower>();
+    registry.Add<ClothOnExit>();
+    registry.Add<Shop>();
+    registry.Add<AutoStore>();
+    registry.Add<Buyer>();
+    registry.Add<StoreCollisionHandler>();
+    registry.Add<ShowerAnimator>();
+    registry.Add<QueueHandler>();
+    registry.Add<BeforeShowerQueueContainer>();
+    registry.Add<QueueContainer>();
+    registry.Add<Distributor>();
+    registry.Add<PlayerQueueConteiner>();
+}
+
+}  // namespace
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<PlayerMovement>();
@@ -32,6 +85,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<SmoothTextValue>();
     registry.Add<MoneyShooter>();
     registry.Add<UpgradesShop>();
+    RegisterPrisonerComponents(registry);
 }
 
 void RegisterGameAssets(Engine::AssetRegistry& registry) {
