@@ -21,9 +21,16 @@
 #include "Game/Prisoners/BeforeShowerQueueContainer.h"
 #include "Game/Prisoners/Buyer.h"
 #include "Game/Prisoners/ClothOnExit.h"
+#include "Game/Prisoners/Construction.h"
+#include "Game/Prisoners/ConsumersContainer.h"
 #include "Game/Prisoners/Distributor.h"
+#include "Game/Prisoners/Door.h"
+#include "Game/Prisoners/ManualMachineTrigger.h"
+#include "Game/Prisoners/MineTrigger.h"
+#include "Game/Prisoners/OfficeDoor.h"
 #include "Game/Prisoners/PlayerQueueConteiner.h"
 #include "Game/Prisoners/PlayerTakePrisonerTransition.h"
+#include "Game/Prisoners/Printer.h"
 #include "Game/Prisoners/Prisoner.h"
 #include "Game/Prisoners/PrisonerIdleState.h"
 #include "Game/Prisoners/PrisonerMap2.h"
@@ -31,14 +38,17 @@
 #include "Game/Prisoners/PrisonerProducerZone.h"
 #include "Game/Prisoners/PrisonerStackableObjectPresenter.h"
 #include "Game/Prisoners/PrisonerStateMachine.h"
+#include "Game/Prisoners/ProdusersContainer.h"
 #include "Game/Prisoners/QueueContainer.h"
 #include "Game/Prisoners/QueueHandler.h"
 #include "Game/Prisoners/Shop.h"
+#include "Game/Prisoners/ShopModel.h"
 #include "Game/Prisoners/Shower.h"
 #include "Game/Prisoners/ShowerAnimator.h"
 #include "Game/Prisoners/Store.h"
 #include "Game/Prisoners/StoreCollisionHandler.h"
 #include "Game/Prisoners/TriggerForPrisoners.h"
+#include "Game/Prisoners/Washer.h"
 
 namespace {
 
@@ -67,6 +77,16 @@ void RegisterPrisonerComponents(Engine::ComponentRegistry& registry) {
     registry.Add<QueueContainer>();
     registry.Add<Distributor>();
     registry.Add<PlayerQueueConteiner>();
+    registry.Add<Construction>();
+    registry.Add<Printer>();
+    registry.Add<ShopModel>();
+    registry.Add<Washer>();
+    registry.Add<Door>();
+    registry.Add<OfficeDoor>();
+    registry.Add<ConsumersContainer>();
+    registry.Add<ProdusersContainer>();
+    registry.Add<ManualMachineTrigger>();
+    registry.Add<MineTrigger>();
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+// A marker without data or behaviour that scenes put on objects for others to find.
+#include "Engine/Core/Component.h"
+
+/// The volume of a machine worked by hand.
+class ManualMachineTrigger : public Engine::Component {
+public:
+    static constexpr const char* TypeName = "ManualMachineTrigger";
+};
