@@ -6,7 +6,8 @@
 
 One module per subsystem, each adding its objects at the places named in places.py:
 layout (floors, areas, walls, fences), player (player, camera, joystick, HUD), bus, shower,
-shops, cells, money, assistants, rooms, tutorials, ads (the ad layer), and economy (levels, buy zones, prices), which
+shops, prisoners (the prisoner template and the queues from the shower to the shops), cells, money,
+assistants, rooms, tutorials, ads (the ad layer), and economy (levels, buy zones, prices), which
 runs last since its zones point at the stations the others placed.
 """
 
@@ -24,6 +25,7 @@ import cells  # noqa: E402
 import layout  # noqa: E402
 import money  # noqa: E402
 import player  # noqa: E402
+import prisoners  # noqa: E402
 import rooms  # noqa: E402
 import shops  # noqa: E402
 import shower  # noqa: E402
@@ -35,7 +37,7 @@ from scene import PRISON_YAW, Scene  # noqa: E402
 REPO = pathlib.Path(__file__).resolve().parents[2]
 OUTPUT = REPO / "scenes" / "MainScene_ITER_2.scene.json"
 # The station modules, in the order their objects are written.
-STATION_MODULES = [bus, shower, shops, cells, money, assistants, rooms, tutorials, ads]
+STATION_MODULES = [bus, shower, shops, prisoners, cells, money, assistants, rooms, tutorials, ads]
 
 
 def build():

@@ -6,6 +6,8 @@ Line, Shelf, Producer (with its machine) and Money places. The shop logic (Store
 shelf's consumer zone, producer zone) goes on these objects.
 """
 
+from places import station_path
+from scene import comp, pad, ref, rnd, to_world
 from stations import place, place_at
 
 # Shop -> (item layer, item name, producer station, producer's pickup place).
@@ -21,6 +23,22 @@ EXTRA_COUNTERS = ["UniformCounter2", "CanteenCounter2", "CanteenCounter3", "IdDe
 EXTRA_PRODUCERS = ["Kitchen2", "Laundry2"]
 LABELS = {"UniformCounter": "Uniforms", "Canteen": "Canteen", "IdDesk": "ID cards", "Library": "Library",
           "Infirmary": "Infirmary"}
+# Items: layer -> (colour, size).
+ITEM_LOOKS = {4: ([0.95, 0.55, 0.15, 1], [0.5, 0.15, 0.4]), 5: ([0.85, 0.85, 0.9, 1], [0.55, 0.08, 0.4]),
+              6: ([0.3, 0.6, 0.95, 1], [0.35, 0.04, 0.25]), 7: ([0.6, 0.3, 0.2, 1], [0.4, 0.12, 0.3]),
+              8: ([0.95, 0.3, 0.35, 1], [0.3, 0.2, 0.3])}
+# The road of a prisoner through the shops: each line hands its served prisoner to the distributor
+# beside it, which sends it on to the next shop's line. After the canteen the pipeline ends for now:
+# its prisoners walk to the exit volume (the cells distributor takes over once cells are built).
+ROAD = {"UniformCounter": ["CanteenLine"], "Canteen": []}
+# Shop -> (items taken off the shelf per sale, bills per sale).
+SALES = {"UniformCounter": (1, 3), "Canteen": (2, 4), "IdDesk": (2, 5), "Library": (3, 6), "Infirmary": (3, 8)}
+SHELF_CAPACITY = 10
+PICKUP_CAPACITY = 8
+LINE_LENGTH = 5
+# World-axis step from a prisoner to the one behind it: one unit and a little down the screen.
+LINE_STEP = [rnd(v) for v in to_world(0, -1.1)]
+SEND_PERIOD = 1.0
 
 
 def layer_names():
@@ -33,15 +51,79 @@ def layer_names():
     return names
 
 
+def item_prefab(layer, item):
+    colour, size = ITEM_LOOKS[layer]
+    name = item.replace(" ", "")
+    return {"name": name, "components": [comp("StackableObjectPresenter", _layer=layer),
+                                         comp("MeshRenderer", _shape="Box", _size=size, _materials=[scene_material(name)])]}
+
+
+def scene_material(item_name):
+    return "Item" + item_name
+
+
 def build(scene, prison):
     scene.layers = layer_names()
-    for shop, (_, _, producer, pickup) in SHOPS.items():
+    for shop, (layer, item, producer, pickup) in SHOPS.items():
+        scene.material(scene_material(item.replace(" ", "")), ITEM_LOOKS[layer][0])
+        scene.prefabs.append(item_prefab(layer, item))
         root = place(prison, shop, "Counter", [2.6, 1.1, 1.0], active=False, label=LABELS[shop])
-        place_at(prison, shop + "Line", "Line", None, root)
-        place_at(prison, shop + "Shelf", "Counter", [2.0, 0.9, 0.8], root)
-        place_at(prison, producer, "Machine", [2.0, 1.5, 1.5], root)
-        place_at(prison, pickup, None, None, root)
+        line = place_at(prison, shop + "Line", "Line", None, root)
+        shelf = place_at(prison, shop + "Shelf", "Counter", [2.0, 0.9, 0.8], root)
+        machine = place_at(prison, producer, "Machine", [2.0, 1.5, 1.5], root)
+        pickup_node = place_at(prison, pickup, None, None, root)
+        wire_shop(scene, root, shop, line, shelf, machine, pickup_node, layer, item)
     for name in EXTRA_COUNTERS:
         place(prison, name, "Counter", [2.6, 1.1, 1.0], active=False)
     for name in EXTRA_PRODUCERS:
         place(prison, name, "Machine", [2.0, 1.5, 1.5], active=False)
+
+
+def wire_shop(scene, root, shop, line, shelf, machine, pickup, layer, item):
+    """The shop's sale point, shelf, producer, line and onward distributor."""
+    scene.material("ShelfZone", [0.95, 0.6, 0.1, 1])
+    scene.material("PickupZone", [0.2, 0.8, 0.3, 1])
+    count_for_sale, bills = SALES[shop]
+    mask = {"_value": 1 << layer}
+    till = root.add("Till", position=[0, 1.4, 0])
+    root.with_(comp("Shop", _stackPresenter=ref(shelf.path, "StorageStackPresenter"), _point=ref(till.path),
+                    _count=bills, _countForSale=count_for_sale, _duration=0.6, _durationDelay=0.15))
+
+    shelf.add("Top", position=[-0.8, 0.95, 0]).with_(
+        comp("BoxStackView", _size={"x": 4, "y": 4, "z": 2}, _distanceBetweenObjects=[0.55, 0.16, 0.45],
+             _animationDuration=0.3))
+    shelf.with_(comp("StorageStackPresenter", _view=ref(shelf.path + "/Top", "BoxStackView"),
+                     _capacity=SHELF_CAPACITY, _stackableTypes=mask))
+    drop = shelf.add("DropZone", position=[0, 0, -1.8])
+    pad(drop, 2.2, "ShelfZone")
+    drop.with_(comp("Volume", _size=[2.2, 2, 2.2], _centre=[0, 1, 0], _isTrigger=True),
+               comp("StackPresenterTrigger"),
+               comp("ObjectConsumerZone", _trigger=ref("."), _selfStack=ref(shelf.path, "StorageStackPresenter"),
+                    _interactionTime=0.25))
+
+    pad(pickup, 2.2, "PickupZone")
+    pickup.add("Tray", position=[0.8, 0.05, 0.6]).with_(
+        comp("BoxStackView", _size={"x": 2, "y": 4, "z": 2}, _distanceBetweenObjects=[0.55, 0.16, 0.45],
+             _animationDuration=0.3))
+    pickup.with_(comp("Volume", _size=[2.2, 2, 2.2], _centre=[0, 1, 0], _isTrigger=True),
+                 comp("StackPresenterTrigger"),
+                 comp("ObjectTransferZone", _trigger=ref("."), _selfStack=ref(".", "StorageStackPresenter"),
+                      _interactionTime=0.25),
+                 comp("StorageStackPresenter", _view=ref("Tray", "BoxStackView"), _capacity=PICKUP_CAPACITY,
+                      _stackableTypes=mask))
+    out = machine.add("Out", position=[0, 1.6, -0.9])
+    machine.with_(comp("ObjectCreator", StackPresenter=ref(pickup.path, "StorageStackPresenter"),
+                       Template={"prefab": item.replace(" ", "")}, CreatingItemCount=1,
+                       _spawnObjectPosition=ref(out.path), _objectTransferZone=ref(pickup.path),
+                       _timeBetweenSpawnItem=1.0))
+
+    head = line.add("Head", position=[0, 0, 3])
+    onward = root.add(shop + "Out", position=[-3, 0, -2])
+    onward_head = onward.add("Head")
+    line.with_(comp("QueueContainer", _sendTimeOut=SEND_PERIOD, _firstPoint=ref(head.path),
+                    _startPoolSize=LINE_LENGTH, _offsetPos=LINE_STEP, _isSuitQueue=shop == "UniformCounter",
+                    _shop=ref(root.path, "Shop"), _exit=ref(station_path("ExitVolume")),
+                    _distributor=ref(onward.path, "Distributor")))
+    onward.with_(comp("Distributor", _sendTimeOut=SEND_PERIOD, _firstPoint=ref(onward_head.path),
+                      _startPoolSize=LINE_LENGTH, _offsetPos=LINE_STEP, _shop=ref(root.path, "Shop"),
+                      _queues=[ref(station_path(n[:-4]) + "/" + n, "QueueContainer") for n in ROAD.get(shop, [])]))
