@@ -10,6 +10,9 @@ nlohmann::ordered_json BuyZonesSection(const Context&);
 nlohmann::ordered_json SpawnersSection(const Context&);
 nlohmann::ordered_json UpgradesSection(const Context&);
 nlohmann::ordered_json ActiveObjectsSection(const Context&);
+nlohmann::ordered_json PrisonersSection(const Context&);
+nlohmann::ordered_json QueuesSection(const Context&);
+nlohmann::ordered_json ShopsSection(const Context&);
 
 std::span<const Section> Sections() {
     static const Section sections[] = {
@@ -20,6 +23,9 @@ std::span<const Section> Sections() {
         {"spawners", SpawnersSection},
         {"upgrades", UpgradesSection},
         {"activeObjects", ActiveObjectsSection},
+        {"prisoners", PrisonersSection},
+        {"queues", QueuesSection},
+        {"shops", ShopsSection},
     };
     return sections;
 }

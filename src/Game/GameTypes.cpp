@@ -30,6 +30,7 @@
 #include "Game/Prisoners/OfficeDoor.h"
 #include "Game/Prisoners/PlayerQueueConteiner.h"
 #include "Game/Prisoners/PlayerTakePrisonerTransition.h"
+#include "Game/Prisoners/Plug.h"
 #include "Game/Prisoners/Printer.h"
 #include "Game/Prisoners/Prisoner.h"
 #include "Game/Prisoners/PrisonerIdleState.h"
@@ -83,6 +84,7 @@ void RegisterPrisonerComponents(Engine::ComponentRegistry& registry) {
     registry.Add<Washer>();
     registry.Add<Door>();
     registry.Add<OfficeDoor>();
+    registry.Add<Plug>();
     registry.Add<ConsumersContainer>();
     registry.Add<ProdusersContainer>();
     registry.Add<ManualMachineTrigger>();

@@ -3,7 +3,7 @@
 void AutoStore::Reflect(Engine::Reflector& r) {
     r.Field("_stack", _stack);
     r.Field("_point", _point);
-    r.Field("_delay", _delay);
+    r.Field("_delay", _delay, Engine::Range{0.01, 3600});
 }
 
 void AutoStore::OnFilled() {

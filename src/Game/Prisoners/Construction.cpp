@@ -5,11 +5,11 @@
 #include "Engine/Tween/Tweens.h"
 
 void Construction::Reflect(Engine::Reflector& r) {
-    r.Field("_yOnEnablePosition", _yOnEnablePosition);
-    r.Field("_doScaleAfterEnable", _doScaleAfterEnable);
-    r.Field("_scaleDuration", _scaleDuration);
-    r.Field("_backToGroundDuration", _backToGroundDuration);
-    r.Field("_timeToVFXSpawn", _timeToVFXSpawn);
+    r.Field("_yOnEnablePosition", _yOnEnablePosition, Engine::Range::Coordinate(1000));
+    r.Field("_doScaleAfterEnable", _doScaleAfterEnable, Engine::Range::Size(100));
+    r.Field("_scaleDuration", _scaleDuration, Engine::Range::Duration(60));
+    r.Field("_backToGroundDuration", _backToGroundDuration, Engine::Range::Duration(60));
+    r.Field("_timeToVFXSpawn", _timeToVFXSpawn, Engine::Range::Duration(60));
     r.Field("_particleSystem", _particleSystem);
 }
 

@@ -5,9 +5,9 @@
 void Door::Reflect(Engine::Reflector& r) {
     r.Field("_door", _door);
     r.Field("_trigger", _trigger);
-    r.Field("_targetPosition", _targetPosition);
-    r.Field("_defaultPosition", _defaultPosition);
-    r.Field("_duration", _duration);
+    r.Field("_targetPosition", _targetPosition, Engine::Range::Coordinate(1000));
+    r.Field("_defaultPosition", _defaultPosition, Engine::Range::Coordinate(1000));
+    r.Field("_duration", _duration, Engine::Range::Duration(60));
 }
 
 void Door::OnEnable() {

@@ -3,8 +3,8 @@
 #include "Engine/Tween/Tweens.h"
 
 void OfficeDoor::Reflect(Engine::Reflector& r) {
-    r.Field("_inYMaxRotation", _inYMaxRotation);
-    r.Field("_outYMaxRotation", _outYMaxRotation);
+    r.Field("_inYMaxRotation", _inYMaxRotation, Engine::Range::Degrees());
+    r.Field("_outYMaxRotation", _outYMaxRotation, Engine::Range::Degrees());
     r.Field("_triggerIn", _triggerIn);
     r.Field("_triggerOut", _triggerOut);
 }

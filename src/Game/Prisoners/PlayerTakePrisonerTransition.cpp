@@ -7,8 +7,8 @@
 void PlayerTakePrisonerTransition::Reflect(Engine::Reflector& r) {
     PrisonerTransition::Reflect(r);
     r.Field("_prisonerProducerZone", _prisonerProducerZone);
-    r.Field("_followDistance", _followDistance);
-    r.Field("_speed", _speed);
+    r.Field("_followDistance", _followDistance, Engine::Range::Size(100));
+    r.Field("_speed", _speed, Engine::Range::Size(100));
 }
 
 void PlayerTakePrisonerTransition::OnEnable() {

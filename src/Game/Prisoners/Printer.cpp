@@ -4,7 +4,7 @@ void Printer::Reflect(Engine::Reflector& r) {
     Construction::Reflect(r);
     r.Field("_itemCreator", _itemCreator);
     r.Field("_meshRenderer", _meshRenderer);
-    r.Field("_conveerSpeed", _conveerSpeed);
+    r.Field("_conveerSpeed", _conveerSpeed, Engine::Range{-10, 10});
 }
 
 void Printer::Update() {

@@ -14,7 +14,7 @@ public:
     static constexpr Brenvik::IdleGame::StackableLayerAttribute LayerSetting{"_layer"};
 
     void Reflect(Engine::Reflector& r) override {
-        r.Field("_layer", _layer);
+        r.Field("_layer", _layer, Engine::Range::Layer());
         r.Field("_prisonerType", _prisonerType);
     }
     void Awake() override;

@@ -3,25 +3,19 @@
 #include <algorithm>
 
 void QueueHandler::Reflect(Engine::Reflector& r) {
-    r.Field("_spawnTimeOut", _spawnTimeOut);
-    r.Field("_sendTimeOut", _sendTimeOut);
+    r.Field("_spawnTimeOut", _spawnTimeOut, Engine::Range{0.01, 3600});
+    r.Field("_sendTimeOut", _sendTimeOut, Engine::Range{0.01, 3600});
     r.Field("_firstPoint", _firstPoint);
-    r.Field("_startPoolSize", _startPoolSize);
-    r.Field("_offsetPos", _offsetPos);
+    r.Field("_startPoolSize", _startPoolSize, Engine::Range::Count(1000));
+    r.Field("_offsetPos", _offsetPos, Engine::Range::Coordinate(100));
     r.Field("_isSuitQueue", _isSuitQueue);
-    r.Field("_countForTutor", _countForTutor);
+    r.Field("_countForTutor", _countForTutor, Engine::Range::Count());
     r.Field("_queues", _queues);
     r.Field("_shop", _shop);
     r.Field("_store", _store);
     r.Field("_cellDoor", _cellDoor);
     r.Field("_isInShowerQueue", _isInShowerQueue);
     r.Field("_exit", _exit);
-}
-
-void QueueHandler::Awake() {
-    // A period of 0 would hand over every frame; a negative one is a scene fault taken as that.
-    _sendTimeOut = std::max(_sendTimeOut, 0.0f);
-    _spawnTimeOut = std::max(_spawnTimeOut, 0.0f);
 }
 
 bool QueueHandler::Active(const Engine::Component* facility) {

@@ -28,7 +28,6 @@ public:
     Engine::Event<> PoolPrisonerAdded;
 
     void Reflect(Engine::Reflector& r) override;
-    void Awake() override;
 
     /// Places the line after a prisoner was appended: an only prisoner walks to the head point (or, in
     /// a cell queue, waits there for the door); every prisoner gets the avoidance priority of its

@@ -20,10 +20,10 @@ void Shop::Reflect(Engine::Reflector& r) {
     r.Field("_collisionHandler", _collisionHandler);
     r.Field("_stackPresenter", _stackPresenter);
     r.Field("_point", _point);
-    r.Field("_count", _count);
-    r.Field("_countForSale", _countForSale);
-    r.Field("_duration", _duration);
-    r.Field("_durationDelay", _durationDelay);
+    r.Field("_count", _count, Engine::Range::Count(1000));
+    r.Field("_countForSale", _countForSale, Engine::Range::Count(100));
+    r.Field("_duration", _duration, Engine::Range::Duration(60));
+    r.Field("_durationDelay", _durationDelay, Engine::Range::Duration(60));
 }
 
 void Shop::Start() {

@@ -24,11 +24,19 @@ public:
     /// Whether a prisoner may walk in now. A facility behind a door (a cell) answers with its door;
     /// every other facility is always open to its queue's head.
     virtual bool IsDoorOpened() const { return true; }
+    /// Sales made so far.
+    int SalesMade() const { return _sales; }
 
 protected:
-    void OnSold(std::int32_t count) { Sold.Invoke(count); }
+    void OnSold(std::int32_t count) {
+        ++_sales;
+        Sold.Invoke(count);
+    }
     /// Flies a sold item's node to `point` (where it stands when none) over `duration` seconds and
     /// destroys the item's object on landing.
     void FlyAway(Brenvik::IdleGame::Model::StackableObject& item, const Engine::SceneNode* point,
                  float duration);
+
+private:
+    int _sales = 0;
 };

@@ -5,7 +5,7 @@
 void Washer::Reflect(Engine::Reflector& r) {
     Construction::Reflect(r);
     r.Field("_suitsTransform", _suitsTransform);
-    r.Field("_rotateSpeed", _rotateSpeed);
+    r.Field("_rotateSpeed", _rotateSpeed, Engine::Range::Degrees());
 }
 
 void Washer::FixedUpdate() {
