@@ -60,7 +60,22 @@ def suitcase_offer(hud):
     return offer
 
 
+def debug_label(scene):
+    """The prisoner's debug label: its number on a coloured tag over its head, off unless a
+    developer switches it on."""
+    prisoner = next((p for p in scene.prefabs if p["name"] == "Prisoner"), None)
+    if prisoner is None:
+        return
+    prisoner.setdefault("children", []).append({
+        "name": "DebugLabel", "active": False, "position": [0, 2.8, 0], "rotation": [52, 0, 0],
+        "components": [comp("Canvas", _space="World", _worldUnitsPerPixel=0.01), comp("UiRect", _size=[120, 80]),
+                       comp("DebugViewer")],
+        "children": [{"name": "Tag", "components": [comp("UiRect", _size=[120, 80]), comp("Image")]},
+                     {"name": "Id", "components": [comp("UiRect", _size=[120, 80]), text("0", 48)]}]})
+
+
 def build(scene, prison):
+    debug_label(scene)
     scene.root("AutoAdSettings").with_(comp("AutoAdSettings", orientation="Portrait", platform="Desktop"))
     scene.root("AdsManager").with_(comp("AdsManager", _holder=ref("/Player", "SoftCurrencyHolder")))
     scene.root("GameScene").with_(comp("GameScene"), comp("Timer_ShowBox"), comp("AD30"), comp("ShowAD"))
