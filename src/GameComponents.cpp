@@ -4,6 +4,7 @@
 #include "Engine/EngineComponents.h"
 #include "Game/GameTypes.h"
 #include "IdleGame/IdleGameComponents.h"
+#include "IdleGame/LevelBuyZoneMasks.h"
 
 void RegisterAllComponents(Engine::ComponentRegistry& registry) {
     Engine::RegisterEngineComponents(registry);
@@ -23,5 +24,7 @@ Engine::SceneLoader MakeGameSceneLoader() {
     RegisterAllComponents(components);
     Engine::AssetRegistry assets;
     RegisterAllAssets(assets);
-    return Engine::SceneLoader(std::move(components), std::move(assets));
+    Engine::SceneLoader loader(std::move(components), std::move(assets));
+    loader.AddRule(Brenvik::IdleGame::CheckLevelBuyZoneMasks);
+    return loader;
 }

@@ -5,5 +5,6 @@
 
 void RegisterAllComponents(Engine::ComponentRegistry& registry);
 void RegisterAllAssets(Engine::AssetRegistry& registry);
-/// The scene loader that knows every engine and game component type and asset kind.
+/// The scene loader that knows every engine and game component type and asset kind, and keeps the
+/// game's scene rules (a level zone's mask holds the lower levels' areas).
 Engine::SceneLoader MakeGameSceneLoader();

@@ -3,13 +3,24 @@
 #include "Engine/SceneFile/AssetRegistry.h"
 #include "Engine/SceneFile/ComponentRegistry.h"
 #include "Game/Economy/CapacityUpgrade.h"
+#include "Game/Economy/Level1.h"
+#include "Game/Economy/Level2.h"
+#include "Game/Economy/Level3.h"
+#include "Game/Economy/Level4.h"
+#include "Game/Economy/Level5.h"
+#include "Game/Economy/Level6.h"
+#include "Game/Economy/Level7.h"
+#include "Game/Economy/Level8.h"
 #include "Game/Economy/Money.h"
 #include "Game/Economy/MoneyConteiner.h"
 #include "Game/Economy/MoneyShooter.h"
 #include "Game/Economy/MoneySpawner.h"
 #include "Game/Economy/MoneyView.h"
+#include "Game/Economy/RoomsMenu.h"
 #include "Game/Economy/SmoothTextValue.h"
 #include "Game/Economy/SpeedUpgrade.h"
+#include "Game/Economy/UnlocableCellZone.h"
+#include "Game/Economy/UnlockableAssistant.h"
 #include "Game/Economy/UpgradesShop.h"
 #include "Game/Player/HandStateHandler.h"
 #include "Game/Player/Mover.h"
@@ -108,6 +119,17 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<MoneyShooter>();
     registry.Add<UpgradesShop>();
     RegisterPrisonerComponents(registry);
+    registry.Add<Level1>();
+    registry.Add<Level2>();
+    registry.Add<Level3>();
+    registry.Add<Level4>();
+    registry.Add<Level5>();
+    registry.Add<Level6>();
+    registry.Add<Level7>();
+    registry.Add<Level8>();
+    registry.Add<RoomsMenu>();
+    registry.Add<UnlocableCellZone>();
+    registry.Add<UnlockableAssistant>();
 }
 
 void RegisterGameAssets(Engine::AssetRegistry& registry) {

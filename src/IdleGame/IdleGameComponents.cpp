@@ -28,6 +28,7 @@
 #include "IdleGame/PlayerStackPresenter.h"
 #include "IdleGame/PlayerStackView.h"
 #include "IdleGame/RoomBuyZone.h"
+#include "IdleGame/RoomEnvironment.h"
 #include "IdleGame/SoftCurrencyHolder.h"
 #include "IdleGame/SoftCurrencyHolderTrigger.h"
 #include "IdleGame/StackCountView.h"
@@ -41,6 +42,8 @@
 #include "IdleGame/TrashZone.h"
 #include "IdleGame/Trigger.h"
 #include "IdleGame/TutorialSavePresenter.h"
+#include "IdleGame/UnlockableReference.h"
+#include "IdleGame/UnlockableShopZone.h"
 
 namespace Brenvik::IdleGame {
 
@@ -83,6 +86,9 @@ void RegisterIdleGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<Examples::CameraFollower>();
     registry.Add<Examples::CurrencyView>();
     registry.Add<Examples::AddCurrencyButton>();
+    registry.Add<UnlockableShopZone>();
+    registry.Add<UnlockableReference>();
+    registry.Add<::RoomEnvironment>();
 }
 
 void RegisterIdleGameAssets(Engine::AssetRegistry& registry) {

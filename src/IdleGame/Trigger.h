@@ -29,6 +29,8 @@ public:
 
     /// An occupant is registered. A registered body that was destroyed counts as none.
     bool IsTrigger() const { return _playerCollision || _assistantCollision; }
+    /// The registered occupant is the player (during `Enter` and `Stay`; no longer during `Exit`).
+    bool HoldsPlayer() const { return static_cast<bool>(_playerCollision); }
 
     void Awake() override;
     void OnVolumeEnter(Engine::Volume& other) override;

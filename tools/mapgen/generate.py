@@ -22,6 +22,7 @@ import ads  # noqa: E402
 import assistants  # noqa: E402
 import bus  # noqa: E402
 import cells  # noqa: E402
+import economy  # noqa: E402
 import layout  # noqa: E402
 import money  # noqa: E402
 import player  # noqa: E402
@@ -52,6 +53,7 @@ def build():
         node.add("Stations")
     for module in STATION_MODULES:
         module.build(scene, prison)
+    economy.build(scene, prison)
     return scene
 
 
@@ -64,7 +66,7 @@ def dump(value, indent=0):
     if isinstance(value, list):
         items = [pad + dump(v, indent + 2) for v in value]
         return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
-    items = [pad + json.dumps(k) + ": " + dump(v, indent + 2 + len(json.dumps(k)) + 2) for k, v in value.items()]
+    items = [pad + json.dumps(k) + ": " + dump(v, indent + 2) for k, v in value.items()]
     return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
 
 

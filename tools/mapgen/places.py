@@ -62,7 +62,7 @@ FENCES = {
     8: [((0, 74), (0, 90)), ((0, 74), (HALF, 74))],
 }
 
-PLAYER_START = (-6, 8)
+PLAYER_START = (-12, 8)
 
 # Rooms: name -> their floor rectangle (x0, z0, x1, z1); the room's station place is its middle,
 # where its buy zone and, once bought, its floor trigger stand.
@@ -108,6 +108,8 @@ STATIONS = {
     "CanteenMoney": (2, -6, 30),
     "Kitchen2": (2, -15, 40),
     "CanteenCounter2": (2, -4, 38),
+    "CanteenTables": (2, -14, 33),
+    "CanteenTv": (2, -1.5, 41),
     "UpgradesRoom": (2, -20, 29.5),
     # Level 3, Offices
     "IdDesk": (3, 10, 33),
@@ -118,6 +120,7 @@ STATIONS = {
     "PrinterProducer": (3, 4, 33),
     "IdDesk2": (3, 18, 38),
     "ShowerCubicle3": (3, 21, 29),
+    "OfficeArchive": (3, 22, 40.5),
     # Level 4, Cell block A
     "CellsDistributor": (4, 0, 46),
     "CellA1": (4, -18, 54),
@@ -148,6 +151,8 @@ STATIONS = {
     "InfirmaryMoney": (6, -8, 62),
     "Pharmacy": (6, -20, 70),
     "PharmacyProducer": (6, -20, 66),
+    "InfirmaryBeds": (6, -21, 61),
+    "InfirmaryCounter2": (6, -4, 70),
     "StackingAssistant3": (6, -4, 62),
     "StackingAssistant4": (6, -4, 66),
     # Level 7, Workshop

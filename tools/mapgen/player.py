@@ -8,15 +8,21 @@ PLAYER_CAPACITY = 5
 # Items the player carries: the stackable layers of the goods (layers 4..8, see shops.py).
 PLAYER_LAYERS = sum(1 << layer for layer in range(4, 9))
 CAMERA_HEIGHT = 14
+# Half the screen's height in world units: a portrait screen then shows about 20 units across.
+ORTHO_SIZE = 18
 CAMERA_BACK = 9.15  # along each world axis: the camera looks along the diagonal (+x, +z)
+# How far up the screen (plan units) the camera looks past the player: the road below the player
+# needs less of the screen than the building above.
+CAMERA_LEAD = 5
 
 
 def build(scene):
     scene.material("Player", [0.15, 0.35, 0.95, 1])
     start = to_world(*PLAYER_START)
-    camera = scene.root("Main Camera", position=[start[0] - CAMERA_BACK, CAMERA_HEIGHT, start[2] - CAMERA_BACK],
+    look = to_world(PLAYER_START[0], PLAYER_START[1] + CAMERA_LEAD)
+    camera = scene.root("Main Camera", position=[look[0] - CAMERA_BACK, CAMERA_HEIGHT, look[2] - CAMERA_BACK],
                         rotation=[52, 45, 0])
-    camera.with_(comp("Camera", _projection="Orthographic", _orthographicSize=13),
+    camera.with_(comp("Camera", _projection="Orthographic", _orthographicSize=ORTHO_SIZE),
                  comp("CameraFollower", SmoothingPower=0.3, _target=ref("/Player")))
     scene.root("Joystick").with_(comp("Joystick", _radius=110))
 

@@ -19,8 +19,11 @@ SHOPS = {
     "Infirmary": (8, "Medicine", "Pharmacy", "PharmacyProducer"),
 }
 # More counters of a shop, and more producers, bought later: station -> what it adds to.
-EXTRA_COUNTERS = ["UniformCounter2", "CanteenCounter2", "CanteenCounter3", "IdDesk2", "UniformCounter3"]
+EXTRA_COUNTERS = ["UniformCounter2", "CanteenCounter2", "CanteenCounter3", "IdDesk2", "UniformCounter3",
+                  "InfirmaryCounter2"]
 EXTRA_PRODUCERS = ["Kitchen2", "Laundry2"]
+# Furniture bought for looks (and the last level's monument).
+DECOR = ["CanteenTables", "CanteenTv", "OfficeArchive", "InfirmaryBeds", "Yard", "Monument"]
 LABELS = {"UniformCounter": "Uniforms", "Canteen": "Canteen", "IdDesk": "ID cards", "Library": "Library",
           "Infirmary": "Infirmary"}
 # Items: layer -> (colour, size).
@@ -77,6 +80,21 @@ def build(scene, prison):
         place(prison, name, "Counter", [2.6, 1.1, 1.0], active=False)
     for name in EXTRA_PRODUCERS:
         place(prison, name, "Machine", [2.0, 1.5, 1.5], active=False)
+    for name in DECOR:
+        place(prison, name, "Decor", [2.4, 1.0, 1.6], active=False)
+    build_trash_zone(scene, prison)
+
+
+def build_trash_zone(scene, prison):
+    """The trash zone takes any item off the carrier; hidden until level 2 opens (level 1 pops it in)."""
+    scene.material("TrashZone", [0.85, 0.15, 0.15, 1])
+    trash = place(prison, "TrashZone", None, None, active=False)
+    layers = sum(1 << layer for layer, _, _, _ in SHOPS.values())
+    trash.with_(
+        comp("Volume", _size=[2.4, 2, 2.4], _centre=[0, 1, 0], _isTrigger=True),
+        comp("StackPresenterTrigger"),
+        comp("TrashZone", _trigger=ref("."), _layers={"_value": layers}, _interactionTime=0.3))
+    pad(trash, 2.4, "TrashZone")
 
 
 def wire_shop(scene, root, shop, line, shelf, machine, pickup, layer, item):

@@ -4,14 +4,14 @@
 #include <memory>
 #include <sstream>
 
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/World.h"
 #include "Engine/Navigation/NavBuildError.h"
 #include "Engine/Navigation/NavigationSystem.h"
-#include "Engine/Core/Scene.h"
 #include "Engine/SceneFile/SceneAssets.h"
 #include "Engine/SceneFile/SceneFileContent.h"
 #include "Engine/SceneFile/detail/SceneFileReader.h"
 #include "Engine/SceneFile/detail/SceneJson.h"
-#include "Engine/Core/World.h"
 
 namespace Engine {
 
@@ -90,6 +90,8 @@ SceneFileResult SceneLoader::Build(Scene& scene, std::string_view text, const st
     auto content = std::make_unique<SceneFileContent>(scene.GetWorld(), fileName);
     if (parsed.valid) SceneFileReader(_components, _assets, *content, errors).Read(parsed.document, scene);
     if (errors.Empty()) BuildNavigation(scene, *content, fresh, errors);
+    if (errors.Empty())
+        for (const auto& rule : _rules) rule(scene, errors);
     if (errors.Empty())
         scene.System<SceneAssets>().Add(std::move(content), fresh);
     else

@@ -11,6 +11,7 @@
 //     Engine::UseSceneFiles(world, "scenes", Engine::SceneLoader(components, assets));
 //     world.LoadScene("MainScene_ITER_2");   // scenes/MainScene_ITER_2.scene.json
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,9 +35,17 @@ struct SceneFileResult {
     std::string Message() const { return JoinErrors(errors); }
 };
 
+/// A rule of the game about a whole scene that no single setting shows (say, one zone's setting
+/// against another's). It reads the built scene, whose components have not woken, and adds its
+/// faults to `errors`.
+using SceneRule = std::function<void(const Scene& scene, SceneFileErrors& errors)>;
+
 class SceneLoader {
 public:
     SceneLoader(ComponentRegistry components, AssetRegistry assets);
+
+    /// Adds a rule that every file loaded or checked must keep; it runs once the file has no other fault.
+    void AddRule(SceneRule rule) { _rules.push_back(std::move(rule)); }
 
     const ComponentRegistry& Components() const { return _components; }
     const AssetRegistry& AssetKinds() const { return _assets; }
@@ -58,6 +67,7 @@ private:
 
     ComponentRegistry _components;
     AssetRegistry _assets;
+    std::vector<SceneRule> _rules;
 };
 
 /// The file the scene `name` is kept in: `<scenesDir>/<name>.scene.json`. None when `name` is not

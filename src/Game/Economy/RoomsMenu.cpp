@@ -1,0 +1,44 @@
+#include "Game/Economy/RoomsMenu.h"
+
+#include "IdleGame/Trigger.h"
+
+using Brenvik::IdleGame::Trigger;
+
+void RoomsMenu::Reflect(Engine::Reflector& r) {
+    r.Field("_hrPanel", _hrPanel);
+    r.Field("_upgradesPanel", _upgradesPanel);
+    r.Field("_hrTrigger", _hrTrigger);
+    r.Field("_upgradesTrigger", _upgradesTrigger);
+}
+
+void RoomsMenu::OnEnable() {
+    if (Trigger* hr = _hrTrigger.Get()) {
+        _hrEnter =
+            hr->Enter.Subscribe([this, hr] { _hrOpen = OpenForPlayer(*hr, _hrPanel.Get()) || _hrOpen; });
+        _hrExit = hr->Exit.Subscribe([this] { Close(_hrOpen, _hrPanel.Get()); });
+    }
+    if (Trigger* up = _upgradesTrigger.Get()) {
+        _upgradesEnter = up->Enter.Subscribe(
+            [this, up] { _upgradesOpen = OpenForPlayer(*up, _upgradesPanel.Get()) || _upgradesOpen; });
+        _upgradesExit = up->Exit.Subscribe([this] { Close(_upgradesOpen, _upgradesPanel.Get()); });
+    }
+}
+
+void RoomsMenu::OnDisable() {
+    _hrEnter.Reset();
+    _hrExit.Reset();
+    _upgradesEnter.Reset();
+    _upgradesExit.Reset();
+}
+
+bool RoomsMenu::OpenForPlayer(const Trigger& trigger, Engine::SceneObject* panel) {
+    if (!trigger.HoldsPlayer()) return false;
+    if (panel) panel->SetActive(true);
+    return true;
+}
+
+void RoomsMenu::Close(bool& openedForPlayer, Engine::SceneObject* panel) {
+    if (!openedForPlayer) return;
+    openedForPlayer = false;
+    if (panel) panel->SetActive(false);
+}

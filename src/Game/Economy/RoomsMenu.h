@@ -1,0 +1,34 @@
+#pragma once
+// Opens the hiring panel and the upgrades panel while the player stands in their rooms.
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
+
+namespace Brenvik::IdleGame {
+class Trigger;
+}
+
+/// Listens to the floor triggers of the hiring room and the upgrades room: the player walking in
+/// shows the room's panel, walking out hides it. An assistant in a room opens nothing.
+class RoomsMenu : public Engine::Component {
+public:
+    static constexpr const char* TypeName = "RoomsMenu";
+
+    void Reflect(Engine::Reflector& r) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    /// Shows `panel` when the trigger's occupant is the player; says whether it did.
+    static bool OpenForPlayer(const Brenvik::IdleGame::Trigger& trigger, Engine::SceneObject* panel);
+    static void Close(bool& openedForPlayer, Engine::SceneObject* panel);
+
+    Engine::Ref<Engine::SceneObject> _hrPanel;
+    Engine::Ref<Engine::SceneObject> _upgradesPanel;
+    Engine::Ref<Brenvik::IdleGame::Trigger> _hrTrigger;
+    Engine::Ref<Brenvik::IdleGame::Trigger> _upgradesTrigger;
+    // Whether the panel is open for the player: only the player's leaving closes it.
+    bool _hrOpen = false;
+    bool _upgradesOpen = false;
+    Engine::Subscription _hrEnter, _hrExit, _upgradesEnter, _upgradesExit;
+};
