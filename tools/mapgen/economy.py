@@ -70,6 +70,13 @@ def gate_price(level):
     return nice(level_base(level - 1) * GATE)
 
 
+def assistant_price(number):
+    """Each assistant costs more than the one before, from twice the base of its level on."""
+    _, level, _ = ASSISTANT_ZONES[number - 1]
+    first = min(n for _, l, n in ASSISTANT_ZONES if l == level)
+    return nice(level_base(level) * ASSISTANT_PRICE * (1 + STEP * (number - first)))
+
+
 def level_path(level):
     return f"/Prison/Level{level}"
 
@@ -90,7 +97,7 @@ def build(scene, prison):
     for level, room in ROOMS.items():
         room_zone(prison, level, room, nice(level_base(level) * ROOM))
     for post, level, number in ASSISTANT_ZONES:
-        assistant_zone(prison, level, post, number, nice(level_base(level) * ASSISTANT_PRICE))
+        assistant_zone(prison, level, post, number, assistant_price(number))
     for level in LEVELS:
         if level > 1:
             level_zone(prison, level)

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the prison map, scenes/MainScene_ITER_2.scene.json, from the modules of this folder.
 
-    python3 tools/mapgen/generate.py           # writes the scene file
-    python3 tools/mapgen/generate.py --check   # exit 1 when the checked-in file differs
+    python3 tools/mapgen/generate.py           # writes the scene file and its floor plan, docs/map-plan.svg
+    python3 tools/mapgen/generate.py --check   # exit 1 when a checked-in file differs
 
 One module per subsystem, each adding its objects at the places named in places.py:
 layout (floors, areas, walls, fences), player (player, camera, joystick, HUD), bus, shower,
@@ -25,6 +25,7 @@ import cells  # noqa: E402
 import economy  # noqa: E402
 import layout  # noqa: E402
 import money  # noqa: E402
+import plan  # noqa: E402
 import player  # noqa: E402
 import prisoners  # noqa: E402
 import rooms  # noqa: E402
@@ -37,6 +38,7 @@ from scene import PRISON_YAW, Scene  # noqa: E402
 
 REPO = pathlib.Path(__file__).resolve().parents[2]
 OUTPUT = REPO / "scenes" / "MainScene_ITER_2.scene.json"
+PLAN = REPO / "docs" / "map-plan.svg"
 # The station modules, in the order their objects are written.
 STATION_MODULES = [bus, shower, shops, prisoners, cells, money, assistants, rooms, tutorials, ads]
 
@@ -75,15 +77,15 @@ def main():
     parser.add_argument("--check", action="store_true", help="compare with the checked-in file instead of writing")
     parser.add_argument("--output", type=pathlib.Path, default=OUTPUT)
     args = parser.parse_args()
-    text = dump(build().document()) + "\n"
+    outputs = {args.output: dump(build().document()) + "\n", PLAN: plan.svg()}
     if args.check:
-        current = args.output.read_text(encoding="utf-8") if args.output.exists() else ""
-        if current != text:
-            print(f"{args.output} is not what tools/mapgen/generate.py writes; run it and commit the result",
-                  file=sys.stderr)
-            return 1
-        return 0
-    args.output.write_text(text, encoding="utf-8")
+        stale = [path for path, text in outputs.items()
+                 if not path.exists() or path.read_text(encoding="utf-8") != text]
+        for path in stale:
+            print(f"{path} is not what tools/mapgen/generate.py writes; run it and commit the result", file=sys.stderr)
+        return 1 if stale else 0
+    for path, text in outputs.items():
+        path.write_text(text, encoding="utf-8")
     return 0
 
 
