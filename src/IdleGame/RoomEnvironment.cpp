@@ -5,8 +5,8 @@
 void RoomEnvironment::Reflect(Engine::Reflector& r) {
     r.Field("_environment", _environment);
     r.Field("_arrow", _arrow);
-    r.Field("_scaleTarget", _scaleTarget);
-    r.Field("_durationAnimation", _durationAnimation);
+    r.Field("_scaleTarget", _scaleTarget, Engine::Range::Size(100));
+    r.Field("_durationAnimation", _durationAnimation, Engine::Range::Duration(60));
 }
 
 void RoomEnvironment::EnableEnvironment() {

@@ -15,8 +15,8 @@ void UnlockableMapZone::Reflect(Engine::Reflector& r) {
     r.Field("Room", Room);
     r.Field("RoomEnvirnoment", RoomEnvirnoment);
     r.Field("NextLevel", NextLevel);
-    r.Field("_durationAnimation", _durationAnimation);
-    r.Field("_scaleTarget", _scaleTarget);
+    r.Field("_durationAnimation", _durationAnimation, Engine::Range::Duration(60));
+    r.Field("_scaleTarget", _scaleTarget, Engine::Range::Size(100));
 }
 
 void UnlockableMapZone::OnEnable() {

@@ -121,6 +121,7 @@ STATIONS = {
     "IdDesk2": (3, 18, 38),
     "ShowerCubicle3": (3, 21, 29),
     "OfficeArchive": (3, 22, 40.5),
+    "Door1": (3, 16, 41.5),
     # Level 4, Cell block A
     "CellsDistributor": (4, 0, 46),
     "CellA1": (4, -18, 54),

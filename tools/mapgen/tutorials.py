@@ -1,6 +1,6 @@
-"""Guidance: the arrows the tutorials show (0..9, hidden at the start) and door 1, which the
-map-wide tutorial opens with the third level zone. Door 0, between the shower hall and the
-laundry, stands with the stations of level 1."""
+"""Guidance: the arrows the tutorials show (0..9, hidden at the start) and the map-wide tutorial's
+doors: door 0 between the shower hall and the laundry, door 1 by the gate to cell block A, which
+the tutorial opens with the third level zone."""
 
 from places import station
 from stations import place
@@ -16,3 +16,4 @@ def build(scene, prison):
         x, z = station(target)
         guidance.add(f"Arrow{index}", position=[x, 3.2, z], active=False)
     place(prison, "Door0", "Door", [3.0, 2.2, 0.2])
+    place(prison, "Door1", "Door", [3.0, 2.2, 0.2])
