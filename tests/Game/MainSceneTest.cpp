@@ -87,9 +87,10 @@ struct MainSceneTest : ::testing::Test {
     void GiveMoney(int amount) {
         Object("/Player").GetComponent<Brenvik::IdleGame::SoftCurrencyHolder>()->Add(amount);
     }
+    /// The map's active objects: things made while playing (items, services) are not the map.
     std::set<std::string> ActiveObjects() {
         std::set<std::string> out;
-        for (const Engine::SceneNode* root : world->GetScene().RootNodes()) CollectActive(*root, out);
+        CollectActive(Object("/Prison").Node(), out);
         return out;
     }
 };
