@@ -2,8 +2,10 @@
 
 #include "Engine/Core/Scene.h"
 #include "Game/Economy/Money.h"
+#include "Game/Prisoners/Store.h"
 
 void MoneySpawner::Reflect(Engine::Reflector& r) {
+    r.Field("_store", _store);
     r.Field("_moneyTemplate", _moneyTemplate);
     r.Field("_points", _points);
     r.Field("_maxCount", _maxCount, Engine::Range::Count(500));
@@ -23,6 +25,15 @@ void MoneySpawner::Awake() {
         copy.SetActive(false);
         _moneys.emplace_back(bill);
     }
+}
+
+void MoneySpawner::OnEnable() {
+    if (Store* store = _store.Get())
+        _sold = store->Sold.Subscribe([this](std::int32_t count) { OnSold(count); });
+}
+
+void MoneySpawner::OnDisable() {
+    _sold.Reset();
 }
 
 void MoneySpawner::OnSold(int count) {

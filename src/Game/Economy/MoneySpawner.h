@@ -9,6 +9,7 @@
 #include "Engine/Core/Ref.h"
 
 class Money;
+class Store;
 
 /// Makes `_maxCount` copies of its bill template under the pile's node when it is created, and answers
 /// each sale by placing that many of them, one every `Delay` seconds, at its drop points in turn. It
@@ -26,6 +27,9 @@ public:
 
     void Reflect(Engine::Reflector& r) override;
     void Awake() override;
+    /// Answers its sale point's `Sold` while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 
     /// A sale of `count` bills: starts its drop, which runs beside those of earlier sales.
     void OnSold(int count);
@@ -45,6 +49,7 @@ private:
     void Place(Money& bill);
     glm::vec3 DropPoint(std::size_t index) const;
 
+    Engine::Ref<Store> _store;
     Engine::Ref<Money> _moneyTemplate;
     std::vector<Engine::Ref<Engine::SceneNode>> _points;
     int _maxCount = 10;
@@ -55,4 +60,5 @@ private:
     std::size_t _counter = 0;
     float _delayForStopMoney = 2.0f;
     glm::vec3 _defaultScale{1.0f};
+    Engine::Subscription _sold;
 };

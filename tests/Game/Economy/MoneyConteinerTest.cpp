@@ -14,7 +14,7 @@ using TestSupport::WalkTo;
 TEST(MoneyConteinerTest, StepOntoFiveBillsPaysFiftyAtOnceAndTheBillsFlyBackIntoThePool) {
     MoneyFixture f(5);
     f.world.Start();
-    f.store.Sold.Invoke(5);
+    f.store.Sell(5);
     f.world.StepSeconds(1.2);
     ASSERT_EQ(f.Lying(), 5);
     std::vector<int> changes;
@@ -40,7 +40,7 @@ TEST(MoneyConteinerTest, ABillDroppedWhileThePlayerStaysIsPaidAtTheNextSweep) {
     MoneyFixture f(5, 3, 0.5f);
     f.world.Start();
     WalkTo(f.world, f.player, Inside);
-    f.store.Sold.Invoke(1);
+    f.store.Sell(1);
     ASSERT_TRUE(f.world.StepUntil([&] { return f.Active() == 1; }, 1.0));
     const double dropped = f.world.GetTime().Elapsed();
     ASSERT_TRUE(f.world.StepUntil([&] { return f.balance.Value() == 10; }, 1.0));
@@ -50,7 +50,7 @@ TEST(MoneyConteinerTest, ABillDroppedWhileThePlayerStaysIsPaidAtTheNextSweep) {
 TEST(MoneyConteinerTest, LeavingStopsTheSweepsAndBillsInFlightStillArrive) {
     MoneyFixture f(5);
     f.world.Start();
-    f.store.Sold.Invoke(2);
+    f.store.Sell(2);
     f.world.StepSeconds(0.5);
     WalkTo(f.world, f.player, Inside);
     ASSERT_EQ(f.balance.Value(), 20);
@@ -58,7 +58,7 @@ TEST(MoneyConteinerTest, LeavingStopsTheSweepsAndBillsInFlightStillArrive) {
     EXPECT_FALSE(f.pile.IsWorking());
     f.world.StepSeconds(0.6);
     EXPECT_EQ(f.Active(), 0) << "the two bills landed and went back to the pool";
-    f.store.Sold.Invoke(3);
+    f.store.Sell(3);
     f.world.StepSeconds(1.0);
     EXPECT_EQ(f.Lying(), 3);
     EXPECT_EQ(f.balance.Value(), 20);
@@ -69,7 +69,7 @@ TEST(MoneyConteinerTest, APlayerSwitchedOffOnThePileStopsCollecting) {
     f.world.Start();
     WalkTo(f.world, f.player, Inside);
     f.player.SetActive(false);  // no exit is reported for a body switched off inside
-    f.store.Sold.Invoke(2);
+    f.store.Sell(2);
     f.world.StepSeconds(1.5);
     EXPECT_EQ(f.Lying(), 2);
     EXPECT_EQ(f.balance.Value(), 0);
@@ -100,7 +100,7 @@ TEST(MoneyConteinerTest, EveryBillPaysItsRewardExactlyOnce) {
     };
     bool inside = false;
     for (int second = 0; second < 120; ++second) {
-        if (script.Value() < 0.6f) f.store.Sold.Invoke(script.Range(1, 6));
+        if (script.Value() < 0.6f) f.store.Sell(script.Range(1, 6));
         if (script.Value() < 0.4f) {
             inside = !inside;
             f.player.Node().SetPosition(inside ? Inside : Outside);
@@ -144,7 +144,7 @@ TEST(MoneyConteinerTest, ASpawnerSwitchedOnLaterHasItsBillsCollected) {
     f.world.Start();
     EXPECT_TRUE(f.pile.Bills().empty());
     f.spawnerObject.SetActive(true);
-    f.store.Sold.Invoke(3);
+    f.store.Sell(3);
     f.world.StepSeconds(1.0);
     WalkTo(f.world, f.player, Inside);
     EXPECT_EQ(f.balance.Value(), 30);

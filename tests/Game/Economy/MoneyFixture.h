@@ -1,5 +1,5 @@
 #pragma once
-// A money pile at the origin fed by a spawner, a test sale point that raises `Sold`, and the player's
+// A money pile at the origin fed by a spawner that answers a test sale point's `Sold`, and the player's
 // body (money holder and PlayerCollision) that walks on and off the pile.
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "Game/Economy/Money.h"
 #include "Game/Economy/MoneyConteiner.h"
 #include "Game/Economy/MoneySpawner.h"
+#include "Game/Prisoners/Store.h"
 #include "IdleGame/PlayerCollision.h"
 #include "IdleGame/SetSetting.h"
 #include "IdleGame/SoftCurrencyHolder.h"
@@ -17,10 +18,10 @@
 
 namespace TestSupport {
 
-/// A sale point as the spawner sees one: it only raises `Sold`.
-class TestStore : public Engine::Component {
+/// A sale point that sells when the test says so.
+class TestStore : public Store {
 public:
-    Engine::Event<int> Sold;
+    void Sell(int count) { OnSold(count); }
 };
 
 struct MoneyFixture {
@@ -39,7 +40,6 @@ struct MoneyFixture {
         MakeBody<Brenvik::IdleGame::SoftCurrencyHolder, Brenvik::IdleGame::PlayerCollision>(world, "Player");
     Brenvik::IdleGame::SoftCurrencyHolder& balance =
         *player.GetComponent<Brenvik::IdleGame::SoftCurrencyHolder>();
-    Engine::Subscription sold = store.Sold.Subscribe([this](int count) { spawner.OnSold(count); });
     int spawned = 0;
     Engine::Subscription spawnedCount = spawner.MoneySpawned.Subscribe([this] { ++spawned; });
 
@@ -53,6 +53,7 @@ struct MoneyFixture {
             point.Node().SetLocalPosition({-0.6f + 0.6f * static_cast<float>(i), 0.8f, 0.0f});
             points.push_back(&point.Node());
         }
+        SetSetting(spawner, "_store", static_cast<Store*>(&store));
         SetSetting(spawner, "_moneyTemplate", &moneyTemplate);
         SetSetting(spawner, "_points", points);
         SetSetting(spawner, "_maxCount", maxCount);

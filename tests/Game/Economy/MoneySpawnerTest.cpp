@@ -34,7 +34,7 @@ TEST(MoneySpawnerTest, ThePoolIsMadeInactiveUnderThePileWhenTheSpawnerIsCreated)
 TEST(MoneySpawnerTest, ASaleDropsOneBillEveryFifthOfASecondAtThePointsInTurn) {
     MoneyFixture f(5, 3);
     f.world.Start();
-    f.store.Sold.Invoke(4);
+    f.store.Sell(4);
     const double soldAt = f.world.GetTime().Elapsed();
     std::vector<double> appeared;
     f.world.StepUntil(
@@ -64,11 +64,11 @@ TEST(MoneySpawnerTest, ASaleDropsOneBillEveryFifthOfASecondAtThePointsInTurn) {
 TEST(MoneySpawnerTest, AFullPileDropsNothingForTheExcessAndRaisesNothingForIt) {
     MoneyFixture f(5);
     f.world.Start();
-    f.store.Sold.Invoke(4);
+    f.store.Sell(4);
     f.world.StepSeconds(1.0);
     ASSERT_EQ(f.Lying(), 4);
     f.spawned = 0;
-    f.store.Sold.Invoke(3);
+    f.store.Sell(3);
     f.world.StepSeconds(0.25);
     EXPECT_EQ(f.Lying(), 5);
     EXPECT_EQ(f.spawned, 1);
@@ -82,7 +82,7 @@ TEST(MoneySpawnerTest, OverlappingSalesNeverShowMoreThanThePool) {
     f.world.Start();
     int most = 0;
     for (int sale = 0; sale < 12; ++sale) {
-        f.store.Sold.Invoke(1 + sale % 4);
+        f.store.Sell(1 + sale % 4);
         for (int frame = 0; frame < 9; ++frame) {
             f.world.StepFrames(1);
             most = std::max(most, f.Active());
@@ -97,7 +97,7 @@ TEST(MoneySpawnerTest, OverlappingSalesNeverShowMoreThanThePool) {
 TEST(MoneySpawnerTest, ABillFallsFreelyUntilTwoSecondsAfterItAppearedThenFreezes) {
     MoneyFixture f(5);
     f.world.Start();
-    f.store.Sold.Invoke(1);
+    f.store.Sell(1);
     ASSERT_TRUE(f.world.StepUntil([&] { return f.Active() == 1; }, 1.0));
     const double appeared = f.world.GetTime().Elapsed();
     Money* bill = ActiveBillAt(f, *f.points[0]);

@@ -13,7 +13,7 @@ TEST(SpawnersSection, CountsTheBillsLyingOnThePileAndThoseFlyingToThePlayer) {
     f.world.Start();
     const Gaolkeeper::StateDump::Context context{f.world.GetWorld(), f.world.Prefs()};
     auto spawners = [&] { return Gaolkeeper::StateDump::Dump(context)["spawners"]; };
-    f.store.Sold.Invoke(4);
+    f.store.Sell(4);
     f.world.StepSeconds(1.0);
     EXPECT_EQ(spawners(),
               nlohmann::ordered_json::parse(
