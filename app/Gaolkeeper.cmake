@@ -15,6 +15,7 @@ file(GLOB GK_APP_STATE_DUMP CONFIGURE_DEPENDS ${GK_APP_DIR}/StateDump/*.cpp)
 add_library(gk_app STATIC
   ${GK_APP_DIR}/Options.cpp
   ${GK_APP_DIR}/FrameStats.cpp
+  ${GK_APP_DIR}/ResidentMemory.cpp
   ${GK_APP_DIR}/PngWriter.cpp
   ${GK_APP_DIR}/GameSession.cpp
   ${GK_APP_DIR}/HeadlessRunner.cpp

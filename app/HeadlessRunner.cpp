@@ -10,6 +10,7 @@
 #include "DemoPilot.h"
 #include "Engine/Storage/MemoryPreferenceStore.h"
 #include "FrameStats.h"
+#include "ResidentMemory.h"
 
 namespace Gaolkeeper {
 namespace {
@@ -56,6 +57,7 @@ HeadlessReport HeadlessRunner::Run(std::ostream& out) {
             out << "demo: nothing to walk to: the scene has " << pilot->Missing() << "\n";
     }
 
+    const auto memoryAtStart = ResidentMemory::Read();
     FrameStats frames;
     double start = world.GetTime().Elapsed();
     auto wallStart = FrameStats::Clock::now();
@@ -72,7 +74,13 @@ HeadlessReport HeadlessRunner::Run(std::ostream& out) {
     PrintChanges(out, before, Snapshot(_session.Prefs()));
     out << fmt::format("headless: simulated {:.2f} s in {:.3f} s wall, {} frames\n", report.simulatedSeconds,
                        report.wallSeconds, report.frames);
-    if (_options.stats) out << "stats: simulate " << frames.Summary() << "\n";
+    if (_options.stats) {
+        const auto memory = ResidentMemory::Read();
+        out << "stats: simulate " << frames.Summary() << "\n";
+        out << fmt::format(
+            "stats: memory: resident {:.1f} MB at the start, {:.1f} MB at the end, peak {:.1f} MB\n",
+            memoryAtStart.nowMB, memory.nowMB, memory.peakMB);
+    }
     return report;
 }
 

@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,27 @@ CLI::Validator Number(bool zeroAllowed) {
         zeroAllowed ? "NUMBER >= 0" : "NUMBER > 0");
 }
 
+/// A whole number from 0 to the largest 64-bit value; the library would wrap a longer one round.
+CLI::Validator Seed() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            std::uint64_t value = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error == std::errc::result_out_of_range)
+                return "'" + text + "' is larger than 18446744073709551615";
+            if (text.empty() || error != std::errc() || end != text.data() + text.size())
+                return "'" + text + "' is not a whole number >= 0";
+            return {};
+        },
+        "INTEGER >= 0");
+}
+
+/// A file name; an empty one would name no file and fall back to the default silently.
+CLI::Validator FileName() {
+    return CLI::Validator(
+        [](std::string& text) { return text.empty() ? std::string("must not be empty") : ""; }, "FILE");
+}
+
 void Describe(CLI::App& app, Options& o, std::string& size, bool& headless) {
     app.description(
         "Gaolkeeper, the prison idle game: a window with an on-screen joystick, or a headless run.");
@@ -63,12 +85,11 @@ void Describe(CLI::App& app, Options& o, std::string& size, bool& headless) {
     app.add_option("--scenes-dir", o.scenesDir, "folder the scene names are looked up in")
         ->check(CLI::ExistingDirectory);
     auto* prefs = app.add_option("--prefs", o.prefsPath, "saved-progress file")
+                      ->check(FileName())
                       ->default_str(Engine::FilePreferenceStore::DefaultPath().string());
     auto* fresh =
         app.add_flag("--fresh", o.fresh, "new game in memory: no saved progress is read or written");
-    app.add_option("--seed", o.seed, "seed of the random generator")
-        ->check(Number(true))
-        ->capture_default_str();
+    app.add_option("--seed", o.seed, "seed of the random generator")->check(Seed())->capture_default_str();
     app.add_option("--fps", o.fps, "fixed frame rate of headless runs and screenshots; a cap in the window")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
