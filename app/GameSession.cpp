@@ -4,6 +4,7 @@
 #include "Engine/SceneFile/SceneLoader.h"
 #include "Engine/Storage/FilePreferenceStore.h"
 #include "Engine/Storage/MemoryPreferenceStore.h"
+#include "Engine/Storage/SaveFile.h"
 #include "GameComponents.h"
 #include "Platform/Analytics.h"
 #include "Platform/PublisherSdk.h"
@@ -63,7 +64,12 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
     if (options.fresh)
         prefs = std::make_shared<Engine::MemoryPreferenceStore>();
     else
-        prefs = std::make_shared<Engine::FilePreferenceStore>(options.prefsPath);
+        try {
+            prefs = std::make_shared<Engine::FilePreferenceStore>(options.prefsPath);
+        } catch (const Engine::SaveFile::Error& e) {
+            error = e.what();
+            return nullptr;
+        }
     std::unique_ptr<GameSession> session(new GameSession(std::move(prefs), options));
 
     SetUpServices(session->World(), options);

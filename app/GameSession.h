@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Storage/PreferenceStore.h"
 #include "Engine/Core/Runner.h"
 #include "Engine/Core/World.h"
+#include "Engine/Storage/PreferenceStore.h"
 #include "Options.h"
 
 namespace Gaolkeeper {
@@ -14,7 +14,8 @@ namespace Gaolkeeper {
 class GameSession {
 public:
     /// Opens the store (in memory with --fresh), makes the world and loads the scene. Returns null
-    /// with a message in `error` when the scene cannot be loaded.
+    /// with a one-line message in `error` when the save cannot be used (another game holds it, or it
+    /// is no regular file) or the scene cannot be loaded.
     static std::unique_ptr<GameSession> Open(const Options& options, std::string& error);
     ~GameSession();
     GameSession(const GameSession&) = delete;

@@ -1,10 +1,12 @@
 // Damaged saved money never raises through the game: each stored text below goes through the holder's
-// own load path, and the holder then runs, earns and saves. Text that is no JSON object is kept aside
-// under "SoftCurrency.unreadable", exactly as it was.
+// own load path, and the holder then runs, earns and saves. Text that is no JSON object, or whose
+// balance does not fit (not a whole number of int's range), is kept aside under
+// "SoftCurrency.unreadable", exactly as it was.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,21 @@ std::vector<std::string> StoredTexts() {
     return texts;
 }
 
+/// The objects above whose balance does not fit.
+const std::set<std::string> Misfits = {
+    R"({"_value":"1250"})",
+    R"({"_value":true})",
+    R"({"_value":[1250]})",
+    R"({"_value":{"_value":1250}})",
+    R"({"_value":1e308})",
+    R"({"_value":-1e308})",
+    R"({"_value":18446744073709551615})",
+    R"({"_value":-9223372036854775808})",
+    R"({"_value":2147483648})",
+    R"({"_value":12.5})",
+    R"({"_value":)" + std::string(20000, '[') + std::string(20000, ']') + "}",
+};
+
 TEST(SoftCurrencyStoredTextTest, NoStoredTextRaisesAndUnreadableTextIsKeptAside) {
     for (const std::string& text : StoredTexts()) {
         SCOPED_TRACE(text.substr(0, 60));
@@ -67,7 +84,8 @@ TEST(SoftCurrencyStoredTextTest, NoStoredTextRaisesAndUnreadableTextIsKeptAside)
         try {
             world.Start();
             world.StepFrames(2);
-            const bool readable = Engine::JsonRecord::ParseRecord(text).has_value();
+            const bool readable =
+                Engine::JsonRecord::ParseRecord(text).has_value() && !Misfits.contains(text);
             EXPECT_EQ(store->HasKey("SoftCurrency.unreadable"), !readable);
             if (!readable) {
                 EXPECT_EQ(store->GetString("SoftCurrency.unreadable"), text);

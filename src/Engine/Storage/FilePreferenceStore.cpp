@@ -1,124 +1,30 @@
 #include "Engine/Storage/FilePreferenceStore.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
-#include <map>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 #include <system_error>
+
+#include "Engine/Storage/SaveFile.h"
 
 namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
-using EntryMap = std::map<std::string, std::string>;
+
+void Say(std::string_view level, std::string message) {
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    std::cerr << level << ": saved progress: " << message << '\n';
+}
 
 void Warn(std::string message) {
-    std::replace(message.begin(), message.end(), '\n', ' ');
-    std::cerr << "warning: saved progress: " << message << '\n';
-}
-
-[[noreturn]] void ThrowErrno(int error, const std::string& what) {
-    throw std::system_error(error, std::generic_category(), what);
-}
-
-fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
-    return fs::path(file.string() + std::string(suffix));
-}
-
-fs::path FolderOf(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
-std::string ReadAll(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) ThrowErrno(errno, "cannot open");
-    std::string bytes;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            ThrowErrno(error, "cannot read");
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return bytes;
-}
-
-/// The entries of a store file; throws a std::exception saying what is wrong with it.
-EntryMap ParseEntries(const std::string& bytes) {
-    const auto doc = nlohmann::json::parse(bytes);
-    if (!doc.is_object()) throw std::runtime_error("not a JSON object");
-    EntryMap entries;
-    for (const auto& [key, value] : doc.items()) {
-        if (!value.is_string()) throw std::runtime_error("the value of \"" + key + "\" is not a string");
-        entries.emplace(key, value.get<std::string>());
-    }
-    return entries;
-}
-
-std::string Serialize(const EntryMap& entries) {
-    nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, value] : entries) doc[key] = value;
-    return doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
-}
-
-/// Writes `bytes` to `file` and syncs it; on failure removes the partial file and throws.
-void WriteSynced(const fs::path& file, std::string_view bytes) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) ThrowErrno(errno, "cannot create " + file.string());
-    auto fail = [&](const char* what) {
-        const int error = errno;
-        ::close(fd);
-        ::unlink(file.c_str());
-        ThrowErrno(error, what + file.string());
-    };
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) fail("cannot write ");
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    if (::fsync(fd) != 0) fail("cannot sync ");
-    // close() releases the descriptor even when it reports an error, so it is not closed again.
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(file.c_str());
-        ThrowErrno(error, "cannot close " + file.string());
-    }
-}
-
-/// Makes the rename durable. Some filesystems cannot sync a folder (EINVAL); the rename stands there
-/// as well as it can, so that is not a failed write.
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) ThrowErrno(errno, "cannot open folder " + folder.string());
-    const int result = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
-    if (result != 0 && error != EINVAL) ThrowErrno(error, "cannot sync folder " + folder.string());
-}
-
-/// Keeps the current file as `backup`. A hard link keeps it without copying and leaves no moment in
-/// which the file itself is missing; a copy serves filesystems without hard links.
-void KeepBackup(const fs::path& file, const fs::path& backup) {
-    std::error_code error;
-    if (!fs::exists(file, error)) return;
-    fs::remove(backup, error);
-    if (::link(file.c_str(), backup.c_str()) == 0) return;
-    fs::copy_file(file, backup, fs::copy_options::overwrite_existing);
+    Say("warning", std::move(message));
 }
 
 std::string LocalTimestamp() {
@@ -139,18 +45,46 @@ fs::path FreeAsideName(const fs::path& file) {
     return candidate;
 }
 
+/// Keeps `file` under a free name. With `keepInPlace` a hard link keeps it while the file itself stays
+/// until it is replaced, so there is never a moment without a file where one was.
+fs::path SetAside(const fs::path& file, bool keepInPlace) {
+    const fs::path aside = FreeAsideName(file);
+    if (keepInPlace && ::link(file.c_str(), aside.c_str()) == 0) return aside;
+    fs::rename(file, aside);
+    return aside;
+}
+
 fs::path HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
     if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) return user->pw_dir;
     return ".";
 }
 
+/// The message of a file that is no save at all, said before anything is touched.
+[[noreturn]] void RefuseNonRegular(const fs::path& file) {
+    try {
+        SaveFile::ReadBytes(file);
+    } catch (const SaveFile::Error& e) {
+        throw SaveFile::Error(std::string(e.what()) + "; a save must be a regular file");
+    }
+    throw SaveFile::Error(file.string() + " is not a regular file");
+}
+
+/// The file a save names, refused before anything is made beside it when it is no regular file (a
+/// link to `/dev/zero` must not leave a lock file in /dev).
+fs::path SaveTarget(const fs::path& path) {
+    fs::path file = SaveFile::FollowLinks(path);
+    if (SaveFile::KindOf(file) == SaveFile::Kind::Other) RefuseNonRegular(file);
+    return file;
+}
+
 }  // namespace
 
 FilePreferenceStore::FilePreferenceStore(fs::path path, Clock clock)
-    : _path(std::move(path)), _clock(std::move(clock)) {
+    : _path(std::move(path)), _file(SaveTarget(_path)), _lock(_file), _clock(std::move(clock)) {
     if (!_clock) _clock = [] { return std::chrono::steady_clock::now(); };
     _lastWrite = _clock();
+    if (_lock.Held()) SaveFile::RemoveStaleTemps(_file);
     Load();
 }
 
@@ -158,11 +92,11 @@ FilePreferenceStore::~FilePreferenceStore() {
     try {
         Flush();
     } catch (const std::exception& e) {
-        Warn(std::string("writing ") + _path.string() + " failed: " + e.what());
+        Warn(std::string("writing ") + _file.string() + " failed: " + e.what());
     } catch (...) {
-        Warn("writing " + _path.string() + " failed");
+        Warn("writing " + _file.string() + " failed");
     }
-    if (HasPendingChanges()) Warn("the changes since the last write of " + _path.string() + " are lost");
+    if (HasPendingChanges()) Warn("the changes since the last write of " + _file.string() + " are lost");
 }
 
 fs::path FilePreferenceStore::DefaultPath() {
@@ -182,60 +116,87 @@ void FilePreferenceStore::Tick() {
 }
 
 void FilePreferenceStore::Load() {
-    std::error_code error;
-    const auto status = fs::status(_path, error);
-    if (status.type() == fs::file_type::not_found) return;
-    std::string problem;
-    try {
-        for (auto& [key, value] : ParseEntries(ReadAll(_path))) SetString(key, value);
-        _writtenRevision = Revision();
-        return;
-    } catch (const std::exception& e) {
-        problem = e.what();
+    const fs::path backup = SaveFile::WithSuffix(_file, ".bak");
+    switch (SaveFile::KindOf(_file)) {
+        case SaveFile::Kind::Missing:
+            // A backup without its file is the player's, maybe the only copy of their progress: it is
+            // not rotated away by this run's new game.
+            _keepBackup = SaveFile::KindOf(backup) == SaveFile::Kind::Missing;
+            if (!_keepBackup)
+                Say("note", _file.string() + " is missing; started without saved progress and left " +
+                                backup.string() + " as it is (rename it to " + _file.filename().string() +
+                                " to go back to it)");
+            return;
+        case SaveFile::Kind::Other:
+            RefuseNonRegular(_file);
+        case SaveFile::Kind::Regular:
+            break;
     }
-    _setAsidePending = true;
-    const std::string what = _path.string() + " cannot be read (" + problem + ")";
     try {
-        Warn(what + "; kept it as " + SetAside().string() + " and started without saved progress");
-    } catch (const fs::filesystem_error& e) {
-        Warn(what + " nor moved aside (" + e.code().message() +
-             "); started without saved progress and will not write over it");
+        for (auto& [key, value] : SaveFile::Read(_file)) SetString(key, value);
+        _writtenRevision = Revision();
+        _keepBackup = true;
+    } catch (const SaveFile::Error& e) {
+        Recover(e.what());
     }
 }
 
-fs::path FilePreferenceStore::SetAside() {
-    const fs::path aside = FreeAsideName(_path);
-    fs::rename(_path, aside);
-    _setAsidePending = false;
-    return aside;
+void FilePreferenceStore::Recover(const std::string& problem) {
+    const fs::path backup = SaveFile::WithSuffix(_file, ".bak");
+    std::optional<SaveFile::Entries> restored;
+    std::string backupProblem;
+    if (SaveFile::KindOf(backup) != SaveFile::Kind::Missing) {
+        try {
+            restored = SaveFile::Read(backup);
+        } catch (const SaveFile::Error& e) {
+            backupProblem = e.what();
+        }
+    }
+    std::string said = problem;
+    try {
+        said += "; kept it as " + SetAside(_file, restored.has_value()).string();
+    } catch (const fs::filesystem_error& e) {
+        _setAsidePending = true;
+        said += " and cannot be moved aside (" + e.code().message() + "), so it is not written over";
+    }
+    if (restored) {
+        for (auto& [key, value] : *restored) SetString(key, value);
+        Warn(said + " and loaded the backup " + backup.string());
+        // The backup becomes the file again at once, so the progress is in two places as before.
+        Write();
+        return;
+    }
+    if (!backupProblem.empty() && SaveFile::KindOf(backup) == SaveFile::Kind::Regular) {
+        try {
+            said += "; its backup cannot be read either (" + backupProblem + "), kept it as " +
+                    SetAside(backup, false).string();
+        } catch (const fs::filesystem_error&) {
+            said += "; its backup cannot be read either (" + backupProblem + ")";
+        }
+    } else if (!backupProblem.empty()) {
+        said += "; its backup cannot be used either (" + backupProblem + ")";
+    }
+    Warn(said + "; started without saved progress");
 }
 
 void FilePreferenceStore::Write() {
     _lastWrite = _clock();
     const auto revision = Revision();
     try {
-        if (_setAsidePending) Warn("kept the unreadable " + _path.string() + " as " + SetAside().string());
-        ReplaceFile(Serialize(Entries()));
+        if (_setAsidePending) {
+            Warn("kept the unreadable " + _file.string() + " as " + SetAside(_file, false).string());
+            _setAsidePending = false;
+        }
+        SaveFile::Replace(_file, SaveFile::Serialize(Entries()), _keepBackup, _faultHook);
     } catch (const std::system_error& e) {
         if (!_failing)
-            Warn("cannot write " + _path.string() + " (" + e.what() + "); keeping the changes and retrying");
+            Warn("cannot write " + _file.string() + " (" + e.what() + "); keeping the changes and retrying");
         _failing = true;
         return;
     }
     _writtenRevision = revision;
-    if (_failing) Warn("wrote " + _path.string() + " again after failed attempts");
+    if (_failing) Warn("wrote " + _file.string() + " again after failed attempts");
     _failing = false;
-}
-
-void FilePreferenceStore::ReplaceFile(const std::string& bytes) {
-    const fs::path folder = FolderOf(_path);
-    fs::create_directories(folder);
-    const fs::path temp = WithSuffix(_path, ".tmp");
-    WriteSynced(temp, bytes);
-    if (_faultHook) _faultHook(temp);
-    KeepBackup(_path, WithSuffix(_path, ".bak"));
-    fs::rename(temp, _path);
-    SyncFolder(folder);
 }
 
 }  // namespace Engine

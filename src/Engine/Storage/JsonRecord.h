@@ -4,7 +4,9 @@
 //
 // Reading is forgiving, because a document may come from an older or newer game or from a damaged
 // file: a member that is missing, null or of the wrong type reads as 0, false, "" or an empty object,
-// and members nobody asks for are ignored. Nothing here throws on bad input.
+// and members nobody asks for are ignored. Nothing here throws on bad input. A member that is there
+// but does not fit its field (a balance of 99999999999, 12.5 or "12") is not passed over in silence
+// where a FaultCheck is open: SavedObject opens one, so such a record is kept aside whole.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -19,11 +21,53 @@ namespace Engine::JsonRecord {
 
 using nlohmann::ordered_json;
 
+/// While one is open on this thread, every Read… below that meets a member present but of the wrong
+/// type or beyond its field's range records it here (the first one counts) instead of reading it as
+/// 0 unnoticed. Checks nest; the innermost one hears of the faults.
+class FaultCheck {
+public:
+    FaultCheck() : _outer(Current()) { Current() = this; }
+    ~FaultCheck() { Current() = _outer; }
+    FaultCheck(const FaultCheck&) = delete;
+    FaultCheck& operator=(const FaultCheck&) = delete;
+
+    bool Failed() const { return !_fault.empty(); }
+    /// `member "_value" holds 99999999999, not a whole number from -2147483648 to 2147483647`.
+    const std::string& Fault() const { return _fault; }
+
+    /// Tells the open check, if any, that `member` holds `value`, which is not `expected`.
+    static void Report(std::string_view member, const ordered_json& value, std::string_view expected) {
+        FaultCheck* check = Current();
+        if (check == nullptr || check->Failed()) return;
+        std::string shown = value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+        if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+        check->_fault =
+            "member \"" + std::string(member) + "\" holds " + shown + ", not " + std::string(expected);
+    }
+
+private:
+    static FaultCheck*& Current() {
+        thread_local FaultCheck* current = nullptr;
+        return current;
+    }
+
+    FaultCheck* _outer;
+    std::string _fault;
+};
+
 namespace Detail {
+/// The member, or null when it is missing or null: a float that was not a number is stored as null.
 inline const ordered_json* Find(const ordered_json& doc, std::string_view member) {
     if (!doc.is_object()) return nullptr;
     const auto found = doc.find(member);
-    return found == doc.end() ? nullptr : &*found;
+    return found == doc.end() || found->is_null() ? nullptr : &*found;
+}
+
+/// `fallback`, after telling the open check that `member` does not fit.
+template <typename T>
+T Misfit(std::string_view member, const ordered_json& value, std::string_view expected, T fallback) {
+    FaultCheck::Report(member, value, expected);
+    return fallback;
 }
 }  // namespace Detail
 
@@ -57,44 +101,53 @@ inline double FloatNumber(float value) {
 inline int ReadInt(const ordered_json& doc, std::string_view member) {
     constexpr auto Min = std::numeric_limits<int>::min();
     constexpr auto Max = std::numeric_limits<int>::max();
+    constexpr std::string_view Expected = "a whole number from -2147483648 to 2147483647";
     const ordered_json* value = Detail::Find(doc, member);
-    if (value == nullptr || !value->is_number()) return 0;
+    if (value == nullptr) return 0;
     if (value->is_number_unsigned()) {
         const auto number = value->get<std::uint64_t>();
-        return number <= static_cast<std::uint64_t>(Max) ? static_cast<int>(number) : 0;
-    }
-    if (value->is_number_integer()) {
+        if (number <= static_cast<std::uint64_t>(Max)) return static_cast<int>(number);
+    } else if (value->is_number_integer()) {
         const auto number = value->get<std::int64_t>();
-        return number >= Min && number <= Max ? static_cast<int>(number) : 0;
+        if (number >= Min && number <= Max) return static_cast<int>(number);
+    } else if (value->is_number()) {
+        const auto number = value->get<double>();
+        if (number == std::trunc(number) && number >= Min && number <= Max) return static_cast<int>(number);
     }
-    const auto number = value->get<double>();
-    return number == std::trunc(number) && number >= Min && number <= Max ? static_cast<int>(number) : 0;
+    return Detail::Misfit(member, *value, Expected, 0);
 }
 
 /// A number member, integer or not; a number beyond the range of float reads 0.
 inline float ReadFloat(const ordered_json& doc, std::string_view member) {
     const ordered_json* value = Detail::Find(doc, member);
-    if (value == nullptr || !value->is_number()) return 0.0f;
-    const auto number = value->get<double>();
-    return std::abs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number) : 0.0f;
+    if (value == nullptr) return 0.0f;
+    if (value->is_number()) {
+        const auto number = value->get<double>();
+        if (std::abs(number) <= std::numeric_limits<float>::max()) return static_cast<float>(number);
+    }
+    return Detail::Misfit(member, *value, "a number within the range of float", 0.0f);
 }
 
 /// A flag member; only JSON true reads true.
 inline bool ReadBool(const ordered_json& doc, std::string_view member) {
     const ordered_json* value = Detail::Find(doc, member);
-    return value != nullptr && value->is_boolean() && value->get<bool>();
+    if (value == nullptr) return false;
+    return value->is_boolean() ? value->get<bool>() : Detail::Misfit(member, *value, "true or false", false);
 }
 
 inline std::string ReadString(const ordered_json& doc, std::string_view member) {
     const ordered_json* value = Detail::Find(doc, member);
-    return value != nullptr && value->is_string() ? value->get<std::string>() : std::string();
+    if (value == nullptr) return {};
+    return value->is_string() ? value->get<std::string>()
+                              : Detail::Misfit(member, *value, "a string", std::string());
 }
 
 /// A nested record; an empty object when missing or not an object, so reading on from it gives the
 /// initial values.
 inline ordered_json ReadObject(const ordered_json& doc, std::string_view member) {
     const ordered_json* value = Detail::Find(doc, member);
-    return value != nullptr && value->is_object() ? *value : ordered_json::object();
+    if (value == nullptr) return ordered_json::object();
+    return value->is_object() ? *value : Detail::Misfit(member, *value, "an object", ordered_json::object());
 }
 
 }  // namespace Engine::JsonRecord

@@ -4,12 +4,25 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Engine/Storage/JsonRecord.h"
 #include "Engine/Storage/PreferenceStore.h"
 
 namespace Brenvik::IdleGame::Model {
+
+/// Whether `key` holds a document kept aside because it could not be read (`<key>.unreadable`,
+/// `<key>.unreadable.2`, ...): raw text, not a record.
+inline bool IsUnreadableKey(std::string_view key) {
+    constexpr std::string_view Mark = ".unreadable";
+    const auto at = key.rfind(Mark);
+    if (at == std::string_view::npos) return false;
+    const std::string_view rest = key.substr(at + Mark.size());
+    if (rest.empty()) return true;
+    return rest.size() > 1 && rest[0] == '.' &&
+           rest.find_first_not_of("0123456789", 1) == std::string_view::npos;
+}
 
 /// A record of type T (the record's own type) stored as one JSON document under its key.
 ///
@@ -26,16 +39,23 @@ public:
     void Save() { _store.SetString(_guid, Engine::JsonRecord::DumpRecord(ToDocument())); }
 
     /// Reads the document under the key, if there is one, and hands it to `OnLoad`. A document that
-    /// cannot be read leaves the record at its initial values and is moved aside (see below).
+    /// cannot be read, or holds a member that does not fit its field (a balance of 99999999999, 12.5
+    /// or "12"), leaves the record at its initial values and is moved aside whole (see below).
     void Load() {
         if (!_store.HasKey(_guid)) return;
         const std::string text = _store.GetString(_guid);
         const std::optional<nlohmann::ordered_json> document = Engine::JsonRecord::ParseRecord(text);
         if (!document) {
-            KeepUnreadable(text);
+            KeepUnreadable(text, "not a JSON object");
             return;
         }
-        OnLoad(*FromDocument(*document));
+        Engine::JsonRecord::FaultCheck check;
+        const std::unique_ptr<T> loaded = FromDocument(*document);
+        if (check.Failed()) {
+            KeepUnreadable(text, check.Fault());
+            return;
+        }
+        OnLoad(*loaded);
     }
 
 protected:
@@ -53,13 +73,14 @@ protected:
 
 private:
     // The player's progress must not vanish because one document is damaged: the text moves to a
-    // key of its own, where it survives the next save of this record.
-    void KeepUnreadable(const std::string& text) {
-        const std::string aside = _guid + ".unreadable";
+    // key of its own, where it survives the next save of this record, and never onto an earlier one.
+    void KeepUnreadable(const std::string& text, const std::string& why) {
+        std::string aside = _guid + ".unreadable";
+        for (int n = 2; _store.HasKey(aside); ++n) aside = _guid + ".unreadable." + std::to_string(n);
         _store.SetString(aside, text);
         _store.DeleteKey(_guid);
-        std::cerr << "warning: saved record \"" << _guid << "\" cannot be read; kept as \"" << aside
-                  << "\", starting from initial values\n";
+        std::cerr << "warning: saved record \"" << _guid << "\" cannot be read (" << why << "); kept as \""
+                  << aside << "\", starting from initial values\n";
     }
 
     Engine::PreferenceStore& _store;

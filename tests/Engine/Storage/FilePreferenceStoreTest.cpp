@@ -141,29 +141,53 @@ TEST_F(FilePreferenceStoreTest, KeepsThePreviousVersionAsBackup) {
 }
 
 TEST_F(FilePreferenceStoreTest, CrashBetweenTempFileAndRenameLeavesTheOldFileIntact) {
-    auto store = Open();
-    store.SetString("SoftCurrency", "old");
-    store.Flush();
-    const std::string before = ReadText(path);
+    fs::path temp;
+    std::string before;
+    testing::internal::CaptureStderr();
+    {
+        auto store = Open();
+        store.SetString("SoftCurrency", "old");
+        store.Flush();
+        before = ReadText(path);
 
-    store.SetString("SoftCurrency", "new");
-    store.SetFaultHook([](const fs::path&) { throw SimulatedCrash{}; });
-    EXPECT_THROW(store.Flush(), SimulatedCrash);
-
+        store.SetString("SoftCurrency", "new");
+        store.SetFaultHook([&temp](const fs::path& file) {
+            temp = file;
+            throw SimulatedCrash{};
+        });
+        EXPECT_THROW(store.Flush(), SimulatedCrash);
+        EXPECT_EQ(ReadText(path), before);
+        EXPECT_EQ(OnDisk(temp).at("SoftCurrency"), "new")
+            << "the crash came after the temp file was complete";
+        EXPECT_EQ(temp.parent_path(), path.parent_path()) << "the temp file is beside the file";
+        // The store closes as a crashed process would: its last write fails and nothing more is written.
+    }
+    testing::internal::GetCapturedStderr();
     EXPECT_EQ(ReadText(path), before);
-    EXPECT_EQ(OnDisk(folder / "prefs.json.tmp").at("SoftCurrency"), "new")
-        << "the crash came after the temp file was complete";
+
     testing::internal::CaptureStderr();
     {
         auto reopened = Open();
         EXPECT_EQ(reopened.GetString("SoftCurrency"), "old");
+        EXPECT_FALSE(fs::exists(temp)) << "the next store removes what the crashed writer left";
         reopened.SetString("SoftCurrency", "after restart");
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(OnDisk().at("SoftCurrency"), "after restart") << "a stale temp file does not block writes";
+    EXPECT_EQ(OnDisk().at("SoftCurrency"), "after restart");
+    EXPECT_TRUE(FilesStartingWith("prefs.json.tmp").empty());
+}
 
-    // A crashed process never closes its store; this one must not throw from its destructor.
-    store.SetFaultHook(nullptr);
+TEST_F(FilePreferenceStoreTest, TempFilesOfTwoWritesHaveTheirOwnNames) {
+    std::vector<fs::path> temps;
+    auto store = Open();
+    store.SetFaultHook([&temps](const fs::path& file) { temps.push_back(file); });
+    for (const char* value : {"1", "2"}) {
+        store.SetString("a", value);
+        store.Flush();
+    }
+    ASSERT_EQ(temps.size(), 2u);
+    EXPECT_NE(temps[0], temps[1]);
+    EXPECT_NE(temps[0], folder / "prefs.json.tmp") << "a fixed name is shared with any other writer";
 }
 
 TEST_F(FilePreferenceStoreTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
@@ -201,16 +225,6 @@ TEST_F(FilePreferenceStoreTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty)
         EXPECT_EQ(OnDisk().at("a"), "fresh");
         EXPECT_EQ(ReadText(aside[0]), c.bytes);
     }
-}
-
-TEST_F(FilePreferenceStoreTest, FolderInPlaceOfTheFileIsKeptAside) {
-    fs::create_directory(path);
-    testing::internal::CaptureStderr();
-    auto store = Open();
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot read"), std::string::npos);
-    ASSERT_EQ(FilesStartingWith("prefs.json.corrupt-").size(), 1u);
-    EXPECT_TRUE(fs::is_directory(FilesStartingWith("prefs.json.corrupt-")[0]));
-    EXPECT_FALSE(fs::exists(path));
 }
 
 TEST_F(FilePreferenceStoreTest, SetAsideNeverReplacesAnEarlierOne) {

@@ -55,6 +55,49 @@ TEST(JsonRecordTest, ReadersTakeOnlyMembersOfTheirOwnKind) {
     EXPECT_EQ(ReadInt(ordered_json(5), "int"), 0) << "a document that is not an object has no members";
 }
 
+TEST(JsonRecordTest, AnOpenFaultCheckHearsOfTheFirstMemberThatDoesNotFit) {
+    const auto doc = ParseRecord(R"({"big": 99999999999, "fraction": 2.5, "flag": 1, "text": 3, "int": 4,
+                                     "null": null, "nested": [1], "huge": 1e300})");
+    ASSERT_TRUE(doc);
+    {
+        FaultCheck check;
+        EXPECT_EQ(ReadInt(*doc, "int"), 4);
+        EXPECT_FLOAT_EQ(ReadFloat(*doc, "fraction"), 2.5f);
+        EXPECT_EQ(ReadInt(*doc, "null"), 0);
+        EXPECT_EQ(ReadInt(*doc, "missing"), 0);
+        EXPECT_FALSE(check.Failed()) << check.Fault();
+    }
+    struct Case {
+        const char* member;
+        float (*read)(const ordered_json&, std::string_view);
+        const char* said;
+    };
+    const std::vector<Case> cases = {
+        {"big", [](const ordered_json& d, std::string_view m) { return float(ReadInt(d, m)); },
+         "holds 99999999999, not a whole number from -2147483648 to 2147483647"},
+        {"fraction", [](const ordered_json& d, std::string_view m) { return float(ReadInt(d, m)); },
+         "holds 2.5, not a whole number from -2147483648 to 2147483647"},
+        {"flag", [](const ordered_json& d, std::string_view m) { return float(ReadBool(d, m)); },
+         "holds 1, not true or false"},
+        {"text", [](const ordered_json& d, std::string_view m) { return float(ReadString(d, m).size()); },
+         "holds 3, not a string"},
+        {"nested", [](const ordered_json& d, std::string_view m) { return float(ReadObject(d, m).size()); },
+         "holds [1], not an object"},
+        {"huge", ReadFloat, "holds 1e+300, not a number within the range of float"},
+    };
+    for (const auto& c : cases) {
+        FaultCheck outer;
+        {
+            FaultCheck check;
+            EXPECT_EQ(c.read(*doc, c.member), 0.0f) << c.member;
+            EXPECT_EQ(check.Fault(), "member \"" + std::string(c.member) + "\" " + c.said);
+            ReadInt(*doc, "fraction");
+            EXPECT_NE(check.Fault().find(c.member), std::string::npos) << "the first fault counts";
+        }
+        EXPECT_FALSE(outer.Failed()) << "only the innermost check hears of it";
+    }
+}
+
 TEST(JsonRecordTest, ParseRecordAcceptsOnlyObjects) {
     for (const char* text : {"", "{", R"({"a": 1} trailing)", "[1]", "3", "null", R"("text")", "{'a': 1}"}) {
         EXPECT_FALSE(ParseRecord(text)) << text;

@@ -84,4 +84,54 @@ TEST_F(SavedObjectTest, AnUnreadableDocumentIsKeptAsideAndTheRecordStartsAfresh)
     }
 }
 
+TEST_F(SavedObjectTest, ABalanceThatDoesNotFitIsKeptAsideWholeNotZeroed) {
+    const struct {
+        const char* text;
+        const char* said;
+    } cases[] = {
+        {R"({"_value":99999999999})", "99999999999"},
+        {R"({"_value":18446744073709551616})", "1.8446744073709552e+19"},
+        {R"({"_value":12.5})", "12.5"},
+        {R"({"_value":"1250"})", "\"1250\""},
+        {R"({"_value":true})", "true"},
+    };
+    for (const auto& c : cases) {
+        store.DeleteAll();
+        store.SetString("record", c.text);
+        ::testing::internal::CaptureStderr();
+        Currency loaded(store, "record");
+        loaded.Load();
+        const std::string warning = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(loaded.Value(), 0) << c.text;
+        EXPECT_EQ(store.GetString("record.unreadable"), c.text);
+        EXPECT_NE(warning.find("\"_value\" holds " + std::string(c.said)), std::string::npos) << warning;
+        EXPECT_EQ(warning.find('\n'), warning.size() - 1) << "one line: " << warning;
+        loaded.Add(1);
+        loaded.Save();
+        EXPECT_EQ(store.GetString("record.unreadable"), c.text) << "the next save does not write over it";
+    }
+    EXPECT_EQ(LoadedValue(R"({"_value":null})"), 0) << "null is a missing member (a float that was NaN)";
+    EXPECT_EQ(LoadedValue(R"({"_value":2147483647})"), 2147483647);
+}
+
+TEST_F(SavedObjectTest, ALaterUnreadableDocumentNeverOverwritesAnEarlierKeptOne) {
+    ::testing::internal::CaptureStderr();
+    for (const char* text : {"{", R"({"_value":1.5})", "[]"}) {
+        store.SetString("record", text);
+        Currency(store, "record").Load();
+    }
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store.GetString("record.unreadable"), "{");
+    EXPECT_EQ(store.GetString("record.unreadable.2"), R"({"_value":1.5})");
+    EXPECT_EQ(store.GetString("record.unreadable.3"), "[]");
+}
+
+TEST(UnreadableKey, NamesOnlyKeptAsideDocuments) {
+    using Brenvik::IdleGame::Model::IsUnreadableKey;
+    for (const char* key : {"SoftCurrency.unreadable", "a.unreadable.2", "a.unreadable.17"})
+        EXPECT_TRUE(IsUnreadableKey(key)) << key;
+    for (const char* key : {"SoftCurrency", "a.unreadable.", "a.unreadable.x", "a.unreadablex", "unread"})
+        EXPECT_FALSE(IsUnreadableKey(key)) << key;
+}
+
 }  // namespace
