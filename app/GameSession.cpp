@@ -56,10 +56,6 @@ GameSession::~GameSession() {
 }
 
 std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::string& error) {
-    std::filesystem::path folder = options.scenesDir;
-    std::string name = options.scene;
-    if (NamesAFile(options.scene) && !SplitSceneFile(options.scene, folder, name, error)) return nullptr;
-
     std::shared_ptr<Engine::PreferenceStore> prefs;
     if (options.fresh)
         prefs = std::make_shared<Engine::MemoryPreferenceStore>();
@@ -70,6 +66,15 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::stri
             error = e.what();
             return nullptr;
         }
+    return Open(options, std::move(prefs), error);
+}
+
+std::unique_ptr<GameSession> GameSession::Open(const Options& options,
+                                               std::shared_ptr<Engine::PreferenceStore> prefs,
+                                               std::string& error) {
+    std::filesystem::path folder = options.scenesDir;
+    std::string name = options.scene;
+    if (NamesAFile(options.scene) && !SplitSceneFile(options.scene, folder, name, error)) return nullptr;
     std::unique_ptr<GameSession> session(new GameSession(std::move(prefs), options));
 
     SetUpServices(session->World(), options);

@@ -17,6 +17,10 @@ public:
     /// with a one-line message in `error` when the save cannot be used (another game holds it, or it
     /// is no regular file) or the scene cannot be loaded.
     static std::unique_ptr<GameSession> Open(const Options& options, std::string& error);
+    /// The same on a store of the caller's (the import check runs the game on a file's records).
+    static std::unique_ptr<GameSession> Open(const Options& options,
+                                             std::shared_ptr<Engine::PreferenceStore> prefs,
+                                             std::string& error);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

@@ -16,6 +16,8 @@ add_library(gk_app STATIC
   ${GK_APP_DIR}/Options.cpp
   ${GK_APP_DIR}/FrameStats.cpp
   ${GK_APP_DIR}/ResidentMemory.cpp
+  ${GK_APP_DIR}/StopSignals.cpp
+  ${GK_APP_DIR}/SaveTransfer.cpp
   ${GK_APP_DIR}/PngWriter.cpp
   ${GK_APP_DIR}/GameSession.cpp
   ${GK_APP_DIR}/HeadlessRunner.cpp

@@ -11,6 +11,7 @@
 #include "Engine/Storage/MemoryPreferenceStore.h"
 #include "FrameStats.h"
 #include "ResidentMemory.h"
+#include "StopSignals.h"
 
 namespace Gaolkeeper {
 namespace {
@@ -61,7 +62,7 @@ HeadlessReport HeadlessRunner::Run(std::ostream& out) {
     FrameStats frames;
     double start = world.GetTime().Elapsed();
     auto wallStart = FrameStats::Clock::now();
-    while (!_session.HasReached(start + _options.seconds)) {
+    while (!_session.HasReached(start + _options.seconds) && !StopSignals::Requested()) {
         if (pilot) pilot->BeforeFrame();
         ScopedTimer timer(frames);
         runner.StepFrames(1);
@@ -71,6 +72,9 @@ HeadlessReport HeadlessRunner::Run(std::ostream& out) {
     report.simulatedSeconds = world.GetTime().Elapsed() - start;
     report.frames = frames.Count();
 
+    if (StopSignals::Requested())
+        out << fmt::format("headless: stopped by {} at {:.2f} s of game time\n", StopSignals::Name(),
+                           report.simulatedSeconds);
     PrintChanges(out, before, Snapshot(_session.Prefs()));
     out << fmt::format("headless: simulated {:.2f} s in {:.3f} s wall, {} frames\n", report.simulatedSeconds,
                        report.wallSeconds, report.frames);

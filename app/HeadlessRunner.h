@@ -20,8 +20,8 @@ class HeadlessRunner {
 public:
     HeadlessRunner(GameSession& session, const Options& options) : _session(session), _options(options) {}
 
-    /// Steps the session's world for the chosen seconds and prints the summary (and the frame
-    /// timings with --stats) to `out`.
+    /// Steps the session's world for the chosen seconds, or until SIGINT or SIGTERM asks it to stop,
+    /// and prints the summary (and the frame timings with --stats) to `out`.
     HeadlessReport Run(std::ostream& out);
 
 private:

@@ -6,6 +6,8 @@
 #include "HeadlessRunner.h"
 #include "Options.h"
 #include "StateDump/StateDump.h"
+#include "SaveTransfer.h"
+#include "StopSignals.h"
 #include "Window/GameWindow.h"
 #include "Window/ScreenshotRunner.h"
 
@@ -22,6 +24,8 @@ int DumpState(Gaolkeeper::GameSession& session, const Gaolkeeper::Options& optio
 }
 
 int Play(const Gaolkeeper::Options& options) {
+    // Before the scene loads, so a signal that comes while it does still ends the run cleanly.
+    if (options.mode == Gaolkeeper::Mode::Headless) Gaolkeeper::StopSignals::Install();
     std::string error;
     auto session = Gaolkeeper::GameSession::Open(options, error);
     if (!session) {
@@ -49,7 +53,15 @@ int main(int argc, char** argv) {
         (parsed.exitCode == 0 ? std::cout : std::cerr) << message << "\n";
         return parsed.exitCode;
     }
-    if (parsed.options->mode == Gaolkeeper::Mode::CheckScene)
-        return Gaolkeeper::CheckSceneFiles(parsed.options->checkFiles, std::cout, std::cerr);
+    switch (parsed.options->mode) {
+        case Gaolkeeper::Mode::CheckScene:
+            return Gaolkeeper::CheckSceneFiles(parsed.options->checkFiles, std::cout, std::cerr);
+        case Gaolkeeper::Mode::ExportSave:
+            return Gaolkeeper::SaveTransfer::Export(*parsed.options, std::cout, std::cerr);
+        case Gaolkeeper::Mode::ImportSave:
+            return Gaolkeeper::SaveTransfer::Import(*parsed.options, std::cout, std::cerr);
+        default:
+            break;
+    }
     return Play(*parsed.options);
 }

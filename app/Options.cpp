@@ -109,6 +109,16 @@ void Describe(CLI::App& app, Options& o, std::string& size, bool& headless) {
         ->check(Number(true));
     app.add_flag("--developer", o.developer,
                  "developer keys: O adds 1000000 money, P erases the saved progress");
+    auto* exportSave = app.add_option("--export-save", o.transferFile,
+                                      "write the saved progress (see --prefs) to this file and exit")
+                           ->check(FileName());
+    auto* importSave = app.add_option("--import-save", o.transferFile,
+                                      "check every record of this file, then make it the saved progress "
+                                      "(the old save becomes the backup) and exit")
+                           ->check(FileName());
+    for (auto* transfer : {exportSave, importSave})
+        transfer->excludes(headlessFlag)->excludes(shot)->excludes(check)->excludes(fresh);
+    exportSave->excludes(importSave);
 
     seconds->needs(headlessFlag);
     demo->needs(headlessFlag);
@@ -143,6 +153,8 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
     if (headless) o.mode = Mode::Headless;
     if (app.count("--screenshot")) o.mode = Mode::Screenshot;
     if (!o.checkFiles.empty()) o.mode = Mode::CheckScene;
+    if (app.count("--export-save")) o.mode = Mode::ExportSave;
+    if (app.count("--import-save")) o.mode = Mode::ImportSave;
     if (o.prefsPath.empty()) o.prefsPath = Engine::FilePreferenceStore::DefaultPath();
     if (o.scenesDir.empty()) o.scenesDir = GK_DEFAULT_SCENES_DIR;
     return {std::move(o), {}, 0};

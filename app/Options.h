@@ -12,7 +12,7 @@
 namespace Gaolkeeper {
 
 /// What one run of the program does.
-enum class Mode { Window, Headless, Screenshot, CheckScene };
+enum class Mode { Window, Headless, Screenshot, CheckScene, ExportSave, ImportSave };
 
 struct Options {
     static constexpr const char* DefaultScene = "Loading";
@@ -43,6 +43,8 @@ struct Options {
     std::filesystem::path screenshot;
     double at = 1.0;
     std::vector<std::filesystem::path> checkFiles;
+    /// The file --export-save writes the saved progress to, or --import-save reads it from.
+    std::filesystem::path transferFile;
     bool stats = false;
     /// How the stand-in ad service behaves: no ads, over at once, or on-screen panels.
     Platform::AdMode ads = Platform::AdMode::Panel;

@@ -26,8 +26,8 @@ void ApplyEnv(const std::vector<std::string>& env) {
 }
 
 /// Reads both pipes until the child closes them, so neither can fill up and stall it; sends the
-/// child SIGTERM once `terminateAfter` seconds have passed, if that is above 0.
-void Drain(pid_t child, int outFd, int errFd, double terminateAfter, AppResult& result) {
+/// child `stopSignal` once `terminateAfter` seconds have passed, if that is above 0.
+void Drain(pid_t child, int outFd, int errFd, double terminateAfter, int stopSignal, AppResult& result) {
     pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
     std::string* into[2] = {&result.out, &result.err};
     int open = 2;
@@ -44,7 +44,7 @@ void Drain(pid_t child, int outFd, int errFd, double terminateAfter, AppResult& 
         int ready = poll(fds, 2, wait);
         if (ready < 0) break;
         if (ready == 0) {
-            kill(child, SIGTERM);
+            kill(child, stopSignal);
             terminated = true;
             continue;
         }
@@ -65,7 +65,7 @@ void Drain(pid_t child, int outFd, int errFd, double terminateAfter, AppResult& 
 }  // namespace
 
 AppResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                     const std::vector<std::string>& env, double terminateAfter) {
+                     const std::vector<std::string>& env, double terminateAfter, int stopSignal) {
     AppResult result;
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return result;
@@ -86,7 +86,7 @@ AppResult RunProgram(const std::string& program, const std::vector<std::string>&
     }
     close(out[1]);
     close(err[1]);
-    Drain(pid, out[0], err[0], terminateAfter, result);
+    Drain(pid, out[0], err[0], terminateAfter, stopSignal, result);
     int status = 0;
     if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);

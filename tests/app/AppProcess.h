@@ -1,5 +1,6 @@
 #pragma once
 // Runs the built gaolkeeper in a child process and collects what it printed and its exit code.
+#include <csignal>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,15 +14,16 @@ struct AppResult {
 };
 
 /// Runs `program` with `args`; `env` entries ("NAME=value", or "NAME=" to unset NAME) change the
-/// child's environment. With `terminateAfter` above 0 the child is sent SIGTERM after that many
-/// seconds (a window that runs until it is closed).
+/// child's environment. With `terminateAfter` above 0 the child is sent `stopSignal` (SIGTERM unless
+/// told) after that many seconds (a window that runs until it is closed).
 AppResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                     const std::vector<std::string>& env = {}, double terminateAfter = 0.0);
+                     const std::vector<std::string>& env = {}, double terminateAfter = 0.0,
+                     int stopSignal = SIGTERM);
 
 /// Runs the gaolkeeper built with these tests.
 inline AppResult RunApp(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
-                        double terminateAfter = 0.0) {
-    return RunProgram(GK_APP_BINARY, args, env, terminateAfter);
+                        double terminateAfter = 0.0, int stopSignal = SIGTERM) {
+    return RunProgram(GK_APP_BINARY, args, env, terminateAfter, stopSignal);
 }
 
 }  // namespace GaolkeeperTest

@@ -66,6 +66,9 @@ public:
     const std::filesystem::path& Path() const { return _path; }
     /// The file written: `Path()` after following its links.
     const std::filesystem::path& File() const { return _file; }
+    /// Whether writes keep the previous file as `<file>.bak`: this run loaded its file (or found
+    /// neither file nor backup).
+    bool KeepsBackup() const { return _keepBackup; }
     /// True while changes wait to be written, including after a failed write.
     bool HasPendingChanges() const { return Revision() != _writtenRevision; }
     void SetFaultHook(FaultHook hook) { _faultHook = std::move(hook); }

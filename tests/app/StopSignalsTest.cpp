@@ -1,0 +1,30 @@
+// SIGINT and SIGTERM sent to a running headless game: it writes the progress it had not written yet
+// and exits 0. The game's first write of the money record waits for the write-behind second, so a
+// signal in the first half second finds it pending.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+
+#include "AppProcess.h"
+#include "Engine/Testing/TempFolder.h"
+
+namespace {
+
+TEST(StopSignals, SigintAndSigtermWriteThePendingSaveAndExitZero) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        EngineTests::TempFolder folder;
+        const auto prefs = folder / "prefs.json";
+        auto r = GaolkeeperTest::RunApp({"--headless", "--seconds", "10000000", "--prefs", prefs.string()},
+                                        {}, 0.4, signal);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.out.find(signal == SIGINT ? "stopped by SIGINT" : "stopped by SIGTERM"),
+                  std::string::npos)
+            << r.out;
+        ASSERT_TRUE(std::filesystem::exists(prefs)) << "the pending write was lost";
+        EXPECT_TRUE(nlohmann::json::parse(EngineTests::ReadText(prefs)).contains("SoftCurrency"));
+    }
+}
+
+}  // namespace
