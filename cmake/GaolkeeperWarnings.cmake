@@ -14,3 +14,10 @@ if(GAOLKEEPER_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(GAOLKEEPER_FUZZ)
+  # Every library is instrumented for coverage; only the fuzz targets link libFuzzer's main. Clang 14
+  # cannot emit UBSan's function-type check beside coverage in a coroutine ("cannot represent a
+  # difference across sections"), so that one check is left out.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()

@@ -39,13 +39,20 @@ public:
     static void Report(std::string_view member, const ordered_json& value, std::string_view expected) {
         FaultCheck* check = Current();
         if (check == nullptr || check->Failed()) return;
-        std::string shown = value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
-        if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
         check->_fault =
-            "member \"" + std::string(member) + "\" holds " + shown + ", not " + std::string(expected);
+            "member \"" + std::string(member) + "\" holds " + Shown(value) + ", not " + std::string(expected);
     }
 
 private:
+    /// A short text for `value`. Containers are named, not printed: a damaged save may nest them
+    /// deeper than printing them could recurse.
+    static std::string Shown(const ordered_json& value) {
+        if (value.is_array()) return "an array";
+        if (value.is_object()) return "an object";
+        std::string shown = value.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+        return shown.size() > 40 ? shown.substr(0, 40) + "..." : shown;
+    }
+
     static FaultCheck*& Current() {
         thread_local FaultCheck* current = nullptr;
         return current;

@@ -57,7 +57,7 @@ TEST(JsonRecordTest, ReadersTakeOnlyMembersOfTheirOwnKind) {
 
 TEST(JsonRecordTest, AnOpenFaultCheckHearsOfTheFirstMemberThatDoesNotFit) {
     const auto doc = ParseRecord(R"({"big": 99999999999, "fraction": 2.5, "flag": 1, "text": 3, "int": 4,
-                                     "null": null, "nested": [1], "huge": 1e300})");
+                                     "null": null, "nested": [[[1]]], "huge": 1e300})");
     ASSERT_TRUE(doc);
     {
         FaultCheck check;
@@ -82,7 +82,7 @@ TEST(JsonRecordTest, AnOpenFaultCheckHearsOfTheFirstMemberThatDoesNotFit) {
         {"text", [](const ordered_json& d, std::string_view m) { return float(ReadString(d, m).size()); },
          "holds 3, not a string"},
         {"nested", [](const ordered_json& d, std::string_view m) { return float(ReadObject(d, m).size()); },
-         "holds [1], not an object"},
+         "holds an array, not an object"},
         {"huge", ReadFloat, "holds 1e+300, not a number within the range of float"},
     };
     for (const auto& c : cases) {
