@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace GaolkeeperTest {
 namespace {
@@ -26,28 +27,34 @@ void ApplyEnv(const std::vector<std::string>& env) {
 }
 
 /// Reads both pipes until the child closes them, so neither can fill up and stall it; sends the
-/// child `stopSignal` once `terminateAfter` seconds have passed, if that is above 0.
-void Drain(pid_t child, int outFd, int errFd, double terminateAfter, int stopSignal, AppResult& result) {
+/// child `stopSignal` once `terminateAfter` seconds have passed, if that is above 0, or once the file
+/// `stopOnceExists` exists, if one is named.
+void Drain(pid_t child, int outFd, int errFd, double terminateAfter, int stopSignal,
+           const std::string& stopOnceExists, AppResult& result) {
+    constexpr int FilePollMs = 10;
     pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
     std::string* into[2] = {&result.out, &result.err};
     int open = 2;
     char buffer[4096];
     auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(terminateAfter);
-    bool terminated = terminateAfter <= 0.0;
+    bool terminated = terminateAfter <= 0.0 && stopOnceExists.empty();
     while (open > 0) {
         int wait = -1;
-        if (!terminated) {
+        if (!terminated && terminateAfter > 0.0) {
             auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
             wait = static_cast<int>(std::max<long long>(left.count(), 0));
         }
+        if (!terminated && !stopOnceExists.empty()) wait = wait < 0 ? FilePollMs : std::min(wait, FilePollMs);
         int ready = poll(fds, 2, wait);
         if (ready < 0) break;
-        if (ready == 0) {
+        const bool fileThere = !stopOnceExists.empty() && std::filesystem::exists(stopOnceExists);
+        const bool timeUp = terminateAfter > 0.0 && std::chrono::steady_clock::now() >= due;
+        if (!terminated && (fileThere || timeUp)) {
             kill(child, stopSignal);
             terminated = true;
-            continue;
         }
+        if (ready == 0) continue;
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
             ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
@@ -65,7 +72,8 @@ void Drain(pid_t child, int outFd, int errFd, double terminateAfter, int stopSig
 }  // namespace
 
 AppResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                     const std::vector<std::string>& env, double terminateAfter, int stopSignal) {
+                     const std::vector<std::string>& env, double terminateAfter, int stopSignal,
+                     const std::string& stopOnceExists) {
     AppResult result;
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return result;
@@ -86,7 +94,7 @@ AppResult RunProgram(const std::string& program, const std::vector<std::string>&
     }
     close(out[1]);
     close(err[1]);
-    Drain(pid, out[0], err[0], terminateAfter, stopSignal, result);
+    Drain(pid, out[0], err[0], terminateAfter, stopSignal, stopOnceExists, result);
     int status = 0;
     if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);

@@ -15,15 +15,17 @@ struct AppResult {
 
 /// Runs `program` with `args`; `env` entries ("NAME=value", or "NAME=" to unset NAME) change the
 /// child's environment. With `terminateAfter` above 0 the child is sent `stopSignal` (SIGTERM unless
-/// told) after that many seconds (a window that runs until it is closed).
+/// told) after that many seconds (a window that runs until it is closed), or as soon as the file
+/// `stopOnceExists` exists when one is named (a game that has opened its save).
 AppResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::vector<std::string>& env = {}, double terminateAfter = 0.0,
-                     int stopSignal = SIGTERM);
+                     int stopSignal = SIGTERM, const std::string& stopOnceExists = "");
 
 /// Runs the gaolkeeper built with these tests.
 inline AppResult RunApp(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
-                        double terminateAfter = 0.0, int stopSignal = SIGTERM) {
-    return RunProgram(GK_APP_BINARY, args, env, terminateAfter, stopSignal);
+                        double terminateAfter = 0.0, int stopSignal = SIGTERM,
+                        const std::string& stopOnceExists = "") {
+    return RunProgram(GK_APP_BINARY, args, env, terminateAfter, stopSignal, stopOnceExists);
 }
 
 }  // namespace GaolkeeperTest

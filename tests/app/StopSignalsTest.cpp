@@ -1,6 +1,6 @@
 // SIGINT and SIGTERM sent to a running headless game: it writes the progress it had not written yet
 // and exits 0. The game's first write of the money record waits for the write-behind second, so a
-// signal in the first half second finds it pending.
+// signal sent as soon as the game holds its save finds it pending.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -16,8 +16,10 @@ TEST(StopSignals, SigintAndSigtermWriteThePendingSaveAndExitZero) {
         SCOPED_TRACE(signal);
         EngineTests::TempFolder folder;
         const auto prefs = folder / "prefs.json";
+        // The signal goes once the game holds its save (the lock file), so it never lands before
+        // the game is running, however slowly a sanitizer build starts.
         auto r = GaolkeeperTest::RunApp({"--headless", "--seconds", "10000000", "--prefs", prefs.string()},
-                                        {}, 0.4, signal);
+                                        {}, 60.0, signal, (folder / "prefs.json.lock").string());
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.out.find(signal == SIGINT ? "stopped by SIGINT" : "stopped by SIGTERM"),
                   std::string::npos)
