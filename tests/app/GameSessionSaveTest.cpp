@@ -13,6 +13,9 @@
 
 namespace {
 
+/// The scene whose money record these runs read and write.
+const std::string Playground = GK_SCENES_DIR "/Playground.scene.json";
+
 namespace fs = std::filesystem;
 using GaolkeeperTest::RunApp;
 
@@ -20,12 +23,13 @@ TEST(GameSessionSave, ASecondGameOnTheSameSaveIsRefusedNamingIt) {
     EngineTests::TempFolder folder;
     const std::string prefs = (folder / "prefs.json").string();
     auto first = std::async(std::launch::async, [&] {
-        return RunApp({"--headless", "--seconds", "10000000", "--prefs", prefs}, {}, 6.0);
+        return RunApp({"--headless", "--seconds", "10000000", "--scene", Playground, "--prefs", prefs}, {},
+                      6.0);
     });
     // The lock file appears when the first game holds the save.
     for (int wait = 0; wait < 500 && !fs::exists(folder / "prefs.json.lock"); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    auto second = RunApp({"--headless", "--seconds", "1", "--prefs", prefs});
+    auto second = RunApp({"--headless", "--seconds", "1", "--scene", Playground, "--prefs", prefs});
     EXPECT_EQ(second.exitCode, 1);
     EXPECT_EQ(std::count(second.err.begin(), second.err.end(), '\n'), 1) << second.err;
     EXPECT_NE(second.err.find(prefs + " is in use"), std::string::npos) << second.err;
@@ -40,7 +44,8 @@ TEST(GameSessionSave, ASaveThatIsNoRegularFileIsRefusedAtOnce) {
     fs::create_symlink("/dev/zero", zero);
     for (const auto& [save, said] :
          {std::pair{fifo, "is a FIFO"}, std::pair{zero, "/dev/zero is a device"}}) {
-        auto r = RunApp({"--headless", "--seconds", "1", "--prefs", save.string()}, {}, 10.0);
+        auto r = RunApp({"--headless", "--seconds", "1", "--scene", Playground, "--prefs", save.string()}, {},
+                        10.0);
         EXPECT_EQ(r.exitCode, 1) << save;
         EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -55,7 +60,7 @@ TEST(GameSessionSave, ADamagedSaveWithAGoodBackupPlaysOnFromTheBackup) {
     EngineTests::WriteText(prefs, R"({"SoftCurrency": "{\"_value\":)");
     EngineTests::WriteText(folder / "prefs.json.bak", R"({"SoftCurrency": "{\"_value\":777}"})");
     for (int run = 0; run < 2; ++run) {
-        auto r = RunApp({"--headless", "--seconds", "2", "--prefs", prefs.string()});
+        auto r = RunApp({"--headless", "--seconds", "2", "--scene", Playground, "--prefs", prefs.string()});
         EXPECT_EQ(r.exitCode, 0) << r.err;
         if (run == 0) {
             EXPECT_NE(r.err.find("loaded the backup"), std::string::npos) << r.err;

@@ -10,6 +10,9 @@
 
 namespace {
 
+/// The scene whose money record these runs read and write.
+const std::string Playground = GK_SCENES_DIR "/Playground.scene.json";
+
 namespace fs = std::filesystem;
 using EngineTests::ReadText;
 using EngineTests::WriteText;
@@ -28,14 +31,14 @@ protected:
 
 TEST_F(SaveTransferTest, ExportedProgressImportsIntoAnotherSaveAndTheOldSaveBecomesTheBackup) {
     WriteText(prefs, R"({"SoftCurrency": "{\"_value\":4321}"})");
-    auto out = RunApp({"--export-save", moved.string(), "--prefs", prefs.string()});
+    auto out = RunApp({"--export-save", moved.string(), "--scene", Playground, "--prefs", prefs.string()});
     ASSERT_EQ(out.exitCode, 0) << out.err;
     EXPECT_NE(out.out.find("exported 1 records"), std::string::npos) << out.out;
     EXPECT_EQ(Money(moved), R"({"_value":4321})");
 
     const auto other = folder / "other.json";
     WriteText(other, R"({"SoftCurrency": "{\"_value\":5}"})");
-    auto in = RunApp({"--import-save", moved.string(), "--prefs", other.string()});
+    auto in = RunApp({"--import-save", moved.string(), "--scene", Playground, "--prefs", other.string()});
     ASSERT_EQ(in.exitCode, 0) << in.err;
     EXPECT_NE(in.out.find("previous save is " + other.string() + ".bak"), std::string::npos) << in.out;
     EXPECT_EQ(Money(other), R"({"_value":4321})");
@@ -64,7 +67,7 @@ TEST_F(SaveTransferTest, AFileWithAnythingWrongChangesNothing) {
         SCOPED_TRACE(c.name);
         WriteText(prefs, save);
         WriteText(moved, c.file);
-        auto r = RunApp({"--import-save", moved.string(), "--prefs", prefs.string()});
+        auto r = RunApp({"--import-save", moved.string(), "--scene", Playground, "--prefs", prefs.string()});
         EXPECT_EQ(r.exitCode, 1);
         const std::string last = r.err.substr(r.err.rfind("gaolkeeper: "));
         EXPECT_NE(last.find(c.said), std::string::npos) << r.err;
@@ -76,11 +79,12 @@ TEST_F(SaveTransferTest, AFileWithAnythingWrongChangesNothing) {
 }
 
 TEST_F(SaveTransferTest, MissingFilesAndBadCombinationsAreClearErrors) {
-    auto none = RunApp({"--export-save", moved.string(), "--prefs", prefs.string()});
+    auto none = RunApp({"--export-save", moved.string(), "--scene", Playground, "--prefs", prefs.string()});
     EXPECT_EQ(none.exitCode, 1);
     EXPECT_NE(none.err.find("no saved progress"), std::string::npos) << none.err;
 
-    auto missing = RunApp({"--import-save", (folder / "nope.json").string(), "--prefs", prefs.string()});
+    auto missing = RunApp(
+        {"--import-save", (folder / "nope.json").string(), "--scene", Playground, "--prefs", prefs.string()});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("nope.json"), std::string::npos) << missing.err;
     EXPECT_FALSE(fs::exists(prefs));

@@ -11,6 +11,9 @@
 
 namespace {
 
+/// The scene whose money record these runs read and write.
+const std::string Playground = GK_SCENES_DIR "/Playground.scene.json";
+
 TEST(StopSignals, SigintAndSigtermWriteThePendingSaveAndExitZero) {
     for (const int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal);
@@ -18,8 +21,9 @@ TEST(StopSignals, SigintAndSigtermWriteThePendingSaveAndExitZero) {
         const auto prefs = folder / "prefs.json";
         // The signal goes once the game holds its save (the lock file), so it never lands before
         // the game is running, however slowly a sanitizer build starts.
-        auto r = GaolkeeperTest::RunApp({"--headless", "--seconds", "10000000", "--prefs", prefs.string()},
-                                        {}, 60.0, signal, (folder / "prefs.json.lock").string());
+        auto r = GaolkeeperTest::RunApp(
+            {"--headless", "--seconds", "10000000", "--scene", Playground, "--prefs", prefs.string()}, {},
+            60.0, signal, (folder / "prefs.json.lock").string());
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.out.find(signal == SIGINT ? "stopped by SIGINT" : "stopped by SIGTERM"),
                   std::string::npos)
