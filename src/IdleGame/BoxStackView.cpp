@@ -9,7 +9,7 @@ namespace Brenvik::IdleGame {
 void BoxStackView::Reflect(Engine::Reflector& r) {
     StackView::Reflect(r);
     r.Field("_size", _size);
-    r.Field("_distanceBetweenObjects", _distanceBetweenObjects);
+    r.Field("_distanceBetweenObjects", _distanceBetweenObjects, Engine::Range::Coordinate(1000));
 }
 
 glm::vec3 BoxStackView::Slot(int index) const {

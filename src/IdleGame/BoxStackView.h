@@ -18,9 +18,9 @@ public:
         int y = 1;
         int z = 1;
         void Reflect(Engine::Reflector& r) {
-            r.Field("x", x);
-            r.Field("y", y);
-            r.Field("z", z);
+            r.Field("x", x, Engine::Range::Count(1000));
+            r.Field("y", y, Engine::Range::Count(1000));
+            r.Field("z", z, Engine::Range::Count(1000));
         }
     };
 

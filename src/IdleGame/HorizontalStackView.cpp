@@ -9,7 +9,7 @@ namespace Brenvik::IdleGame {
 
 void HorizontalStackView::Reflect(Engine::Reflector& r) {
     StackView::Reflect(r);
-    r.Field("_space", _space);
+    r.Field("_space", _space, Engine::Range::Coordinate(1000));
 }
 
 void HorizontalStackView::Awake() {

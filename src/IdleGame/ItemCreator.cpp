@@ -7,7 +7,7 @@ namespace Brenvik::IdleGame {
 void ItemCreator::Reflect(Engine::Reflector& r) {
     r.Field("StackPresenter", StackPresenter);
     r.Field("Template", Template);
-    r.Field("CreatingItemCount", CreatingItemCount);
+    r.Field("CreatingItemCount", CreatingItemCount, Engine::Range::Count(10000));
 }
 
 void ItemCreator::Update() {

@@ -10,7 +10,7 @@ void ObjectCreator::Reflect(Engine::Reflector& r) {
     ItemCreator::Reflect(r);
     r.Field("_spawnObjectPosition", _spawnObjectPosition);
     r.Field("_objectTransferZone", _objectTransferZone);
-    r.Field("_timeBetweenSpawnItem", _timeBetweenSpawnItem);
+    r.Field("_timeBetweenSpawnItem", _timeBetweenSpawnItem, Engine::Range::Duration());
     r.Field("_text", _text);
 }
 

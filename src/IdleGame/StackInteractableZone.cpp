@@ -9,7 +9,7 @@ namespace Brenvik::IdleGame {
 
 void StackInteractableZone::Reflect(Engine::Reflector& r) {
     r.Field("_trigger", _trigger);
-    r.Field("_interactionTime", _interactionTime);
+    r.Field("_interactionTime", _interactionTime, Engine::Range::Duration());
 }
 
 void StackInteractableZone::Awake() {

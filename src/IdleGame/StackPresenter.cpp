@@ -8,7 +8,7 @@ namespace Brenvik::IdleGame {
 
 void StackPresenter::Reflect(Engine::Reflector& r) {
     r.Field("_view", _view);
-    r.Field("_capacity", _capacity);
+    r.Field("_capacity", _capacity, Engine::Range::Count(10000));
     r.Field("_stackableTypes", _stackableTypes);
 }
 

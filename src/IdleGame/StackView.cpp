@@ -23,11 +23,11 @@ void Erase(std::vector<Model::StackableObject*>& list, const Model::StackableObj
 
 void StackView::Reflect(Engine::Reflector& r) {
     r.Field("_container", _container);
-    r.Field("_animationDuration", _animationDuration);
-    r.Field("_scalePunch", _scalePunch);
-    r.Field("_jumpPower", _jumpPower);
-    r.Field("_scaleForPlayerObjects", _scaleForPlayerObjects);
-    r.Field("_scaleForObjects", _scaleForObjects);
+    r.Field("_animationDuration", _animationDuration, Engine::Range::Duration(60));
+    r.Field("_scalePunch", _scalePunch, Engine::Range::Size(100));
+    r.Field("_jumpPower", _jumpPower, Engine::Range::Size(1000));
+    r.Field("_scaleForPlayerObjects", _scaleForPlayerObjects, Engine::Range::Size(1000));
+    r.Field("_scaleForObjects", _scaleForObjects, Engine::Range::Size(1000));
 }
 
 Engine::SceneNode& StackView::Container() const {

@@ -16,7 +16,7 @@ public:
     static constexpr const char* TypeName = "StackableObjectPresenter";
     static constexpr StackableLayerAttribute LayerSetting{"_layer"};
 
-    void Reflect(Engine::Reflector& r) override { r.Field("_layer", _layer); }
+    void Reflect(Engine::Reflector& r) override { r.Field("_layer", _layer, Engine::Range::Layer()); }
     void Awake() override { Stackable(); }
 
     /// The item, made on first need (normally when the component is created) from the node and layer.

@@ -9,7 +9,7 @@ namespace Brenvik::IdleGame {
 void TimerView::Reflect(Engine::Reflector& r) {
     r.Field("_timerCanvasGroup", _timerCanvasGroup);
     r.Field("_timerImage", _timerImage);
-    r.Field("_fadeDuration", _fadeDuration);
+    r.Field("_fadeDuration", _fadeDuration, Engine::Range::Duration());
 }
 
 void TimerView::OnEnable() {

@@ -46,13 +46,13 @@ public:
 
     void Reflect(Reflector& r) override {
         r.Field("_main", _main);
-        r.Field("_cullingMask", _cullingMask);
+        r.Field("_cullingMask", _cullingMask, Range::Mask());
         r.Field("_depthTexture", _depthTexture);
         r.Field("_projection", _projection);
-        r.Field("_fieldOfView", _fieldOfView);
-        r.Field("_orthographicSize", _orthographicSize);
-        r.Field("_near", _near);
-        r.Field("_far", _far);
+        r.Field("_fieldOfView", _fieldOfView, Range{1, 179});
+        r.Field("_orthographicSize", _orthographicSize, Range{0.001, 1e6});
+        r.Field("_near", _near, Range{0.001, 1e6});
+        r.Field("_far", _far, Range{0.01, 1e7});
     }
 
 private:

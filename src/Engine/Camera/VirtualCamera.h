@@ -34,11 +34,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Reflect(Reflector& r) override {
-        r.Field("_priority", _priority);
+        r.Field("_priority", _priority, Range{-1e6, 1e6});
         r.Field("_follow", _follow);
         r.Field("_lookAt", _lookAt);
-        r.Field("_offset", _offset);
-        r.Field("_blendTime", _blendTime);
+        r.Field("_offset", _offset, Range::Coordinate());
+        r.Field("_blendTime", _blendTime, Range::Duration(3600));
     }
 
 private:

@@ -30,6 +30,11 @@ struct Range {
     static constexpr Range Fraction() { return {0, 1}; }
     /// Angles in degrees, a few turns either way.
     static constexpr Range Degrees() { return {-3600, 3600}; }
+    /// A 32-bit mask of layers or areas: any int (-1 sets every bit).
+    static constexpr Range Mask() {
+        return {static_cast<double>(std::numeric_limits<int>::min()),
+                static_cast<double>(std::numeric_limits<int>::max())};
+    }
 };
 
 }  // namespace Engine

@@ -5,8 +5,8 @@
 //
 // Every numeric setting (int, float, double, glm vectors, lists of them) declares its sound values
 // with an `Engine::Range`: one of the named ranges below or `Engine::Range{min, max}`. A vector's
-// range holds for each of its components, a list's for each element; the loader refuses anything
-// outside it.
+// range holds for each of its components, a list's for each element, a nested value's for each of
+// its numeric fields that declares none; the loader refuses anything outside it.
 //
 //     void Reflect(Engine::Reflector& r) override {
 //         r.Field("_capacity", _capacity, Engine::Range::Count(1000));  // 0..1000
@@ -205,9 +205,9 @@ public:
         Visit(name, MakeField(value));
     }
 
-    /// A numeric setting with its sound values.
+    /// A numeric setting (or a nested value of numeric fields) with its sound values.
     template <typename T>
-    requires Ranged<T> || RangedList<T>
+    requires Ranged<T> || RangedList<T> || SelfReflecting<T>
     void Field(std::string_view name, T& value, Range range) {
         FieldRef field = MakeField(value);
         field.range = range;

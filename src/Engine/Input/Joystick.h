@@ -58,11 +58,11 @@ public:
     void OnDisable() override { Release(); }
     void Reflect(Reflector& r) override {
         r.Field("_kind", _kind);
-        r.Field("_radius", _radius);
-        r.Field("_deadZone", _deadZone);
+        r.Field("_radius", _radius, Range{1, 1e5});
+        r.Field("_deadZone", _deadZone, Range::Fraction());
         r.Field("_snapHorizontal", _snapHorizontal);
         r.Field("_snapVertical", _snapVertical);
-        r.Field("_center", _center);
+        r.Field("_center", _center, Range::Coordinate());
     }
 
 private:

@@ -7,9 +7,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Physics/PhysicsWorld.h"
-#include "Engine/Core/Scene.h"
 
 namespace Engine {
 namespace {
@@ -148,14 +148,14 @@ bool NavAgent::Warp(glm::vec3 position) {
 }
 
 void NavAgent::Reflect(Reflector& r) {
-    r.Field("_speed", _speed);
-    r.Field("_acceleration", _acceleration);
-    r.Field("_angularSpeed", _angularSpeed);
-    r.Field("_stoppingDistance", _stoppingDistance);
-    r.Field("_radius", _radius);
-    r.Field("_height", _height);
-    r.Field("_avoidancePriority", _avoidancePriority);
-    r.Field("_areaMask", _areaMask);
+    r.Field("_speed", _speed, Range::Size(1000));
+    r.Field("_acceleration", _acceleration, Range::Size(1e5));
+    r.Field("_angularSpeed", _angularSpeed, Range::Size(1e5));
+    r.Field("_stoppingDistance", _stoppingDistance, Range::Size());
+    r.Field("_radius", _radius, Range::Size(100));
+    r.Field("_height", _height, Range::Size(1000));
+    r.Field("_avoidancePriority", _avoidancePriority, Range{0, 99});
+    r.Field("_areaMask", _areaMask, Range::Mask());
     r.Field("_updateRotation", _updateRotation);
     r.Field("_autoBraking", _autoBraking);
 }

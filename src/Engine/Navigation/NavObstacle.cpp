@@ -3,8 +3,8 @@
 #include <glm/common.hpp>
 #include <glm/mat4x4.hpp>
 
-#include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Navigation/NavigationSystem.h"
 
 namespace Engine {
 
@@ -22,8 +22,8 @@ NavBox NavObstacle::Footprint() const {
 }
 
 void NavObstacle::Reflect(Reflector& r) {
-    r.Field("_centre", _centre);
-    r.Field("_size", _size);
+    r.Field("_centre", _centre, Range::Coordinate());
+    r.Field("_size", _size, Range::Size());
 }
 
 void NavObstacle::OnEnable() {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Physics/PhysicsWorld.h"
 
 namespace Engine {
 
@@ -32,10 +32,10 @@ WorldShape Volume::InWorld() const {
 
 void Volume::Reflect(Reflector& r) {
     r.Field("_shape", _shape);
-    r.Field("_centre", _centre);
-    r.Field("_size", _size);
-    r.Field("_radius", _radius);
-    r.Field("_height", _height);
+    r.Field("_centre", _centre, Range::Coordinate());
+    r.Field("_size", _size, Range::Size());
+    r.Field("_radius", _radius, Range::Size());
+    r.Field("_height", _height, Range::Size());
     r.Field("_isTrigger", _isTrigger);
 }
 

@@ -28,9 +28,9 @@ public:
 
     void Reflect(Reflector& r) override {
         r.Field("_space", _space);
-        r.Field("_sortOrder", _sortOrder);
-        r.Field("_referenceResolution", _referenceResolution);
-        r.Field("_worldUnitsPerPixel", _worldUnitsPerPixel);
+        r.Field("_sortOrder", _sortOrder, Range{-32768, 32767});
+        r.Field("_referenceResolution", _referenceResolution, Range{1, 16384});
+        r.Field("_worldUnitsPerPixel", _worldUnitsPerPixel, Range{1e-6, 100});
     }
 
 private:

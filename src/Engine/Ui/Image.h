@@ -29,8 +29,8 @@ public:
 
     void Reflect(Reflector& r) override {
         r.Field("_sprite", _sprite);
-        r.Field("_colour", _colour);
-        r.Field("_fillAmount", _fillAmount);
+        r.Field("_colour", _colour, Range::Fraction());
+        r.Field("_fillAmount", _fillAmount, Range::Fraction());
     }
 
 private:

@@ -25,9 +25,9 @@ public:
 
     void Awake() override { SetValue(_value); }
     void Reflect(Reflector& r) override {
-        r.Field("_min", _min);
-        r.Field("_max", _max);
-        r.Field("_value", _value);
+        r.Field("_min", _min, Range::Coordinate());
+        r.Field("_max", _max, Range::Coordinate());
+        r.Field("_value", _value, Range::Coordinate());
     }
 
 private:

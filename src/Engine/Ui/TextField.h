@@ -21,8 +21,8 @@ public:
 
     void Reflect(Reflector& r) override {
         r.Field("_text", _text);
-        r.Field("_colour", _colour);
-        r.Field("_fontSize", _fontSize);
+        r.Field("_colour", _colour, Range::Fraction());
+        r.Field("_fontSize", _fontSize, Range::Size(1000));
     }
 
 private:

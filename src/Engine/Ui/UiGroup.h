@@ -19,7 +19,7 @@ public:
     void SetInteractable(bool interactable) { _interactable = interactable; }
 
     void Reflect(Reflector& r) override {
-        r.Field("_opacity", _opacity);
+        r.Field("_opacity", _opacity, Range::Fraction());
         r.Field("_interactable", _interactable);
     }
 

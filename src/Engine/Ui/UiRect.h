@@ -22,9 +22,9 @@ public:
     void SetSize(glm::vec2 size) { _size = size; }
 
     void Reflect(Reflector& r) override {
-        r.Field("_anchor", _anchor);
-        r.Field("_position", _position);
-        r.Field("_size", _size);
+        r.Field("_anchor", _anchor, Range{-10, 10});
+        r.Field("_position", _position, Range::Coordinate());
+        r.Field("_size", _size, Range::Size());
     }
 
 private:

@@ -18,9 +18,9 @@ struct Material {
     glm::vec2 mainTextureOffset{0.0f, 0.0f};
 
     void Reflect(Reflector& r) {
-        r.Field("colour", colour);
+        r.Field("colour", colour, Range::Fraction());
         r.Field("mainTexture", mainTexture);
-        r.Field("mainTextureOffset", mainTextureOffset);
+        r.Field("mainTextureOffset", mainTextureOffset, Range::Coordinate());
     }
 };
 

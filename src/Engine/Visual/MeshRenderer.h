@@ -37,7 +37,7 @@ public:
 
     void Reflect(Reflector& r) override {
         r.Field("_shape", _shape);
-        r.Field("_size", _size);
+        r.Field("_size", _size, Range::Size());
         r.Field("_materials", _materials);
     }
 

@@ -25,7 +25,7 @@ public:
     void Reflect(Reflector& r) override {
         r.Field("_playOnAwake", _playOnAwake);
         r.Field("_loop", _loop);
-        r.Field("_duration", _duration);
+        r.Field("_duration", _duration, Range::Duration());
     }
 
 private:

@@ -22,8 +22,8 @@ public:
 
     void Reflect(Reflector& r) override {
         r.Field("_text", _text);
-        r.Field("_colour", _colour);
-        r.Field("_height", _height);
+        r.Field("_colour", _colour, Range::Fraction());
+        r.Field("_height", _height, Range::Size());
     }
 
 private:

@@ -28,7 +28,7 @@ public:
     void Reflect(Engine::Reflector& r) override {
         r.Field("_stackView", _stackView);
         r.Field("_viewPoint", _viewPoint);
-        r.Field("_offset", _offset);
+        r.Field("_offset", _offset, Engine::Range::Coordinate(1000));
     }
     void OnEnable() override;
     void OnDisable() override;

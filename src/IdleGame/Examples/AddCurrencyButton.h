@@ -16,7 +16,7 @@ public:
 
     void Reflect(Engine::Reflector& r) override {
         r.Field("_currencyHolder", _currencyHolder);
-        r.Field("_addValue", _addValue);
+        r.Field("_addValue", _addValue, Engine::Range::Count(1e9));
         r.Field("_button", _button);
     }
     void Awake() override;

@@ -16,7 +16,7 @@ public:
     static constexpr const char* TypeName = "BodyMovement";
 
     void Reflect(Engine::Reflector& r) override {
-        r.Field("_speed", _speed);
+        r.Field("_speed", _speed, Engine::Range::Size(1000));
         r.Field("_input", _input);
         r.Field("_body", _body);
     }

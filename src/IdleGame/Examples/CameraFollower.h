@@ -18,7 +18,7 @@ public:
     static constexpr const char* TypeName = "CameraFollower";
 
     void Reflect(Engine::Reflector& r) override {
-        r.Field("SmoothingPower", SmoothingPower);
+        r.Field("SmoothingPower", SmoothingPower, Engine::Range::Duration());
         r.Field("_target", _target);
     }
     void Awake() override;

@@ -5,6 +5,8 @@
 // them because StackStorage needs it and the models must not include anything above them.
 #include <cstdint>
 
+#include "Engine/Core/Range.h"
+
 namespace Brenvik::IdleGame {
 
 /// Bit n set means layer n is accepted. A value type; a scene setting on stacks and zones.
@@ -15,11 +17,12 @@ public:
 
     constexpr int Value() const { return _value; }
 
-    /// Lists the stored setting, `_value`, for scene files: `"_stackableTypes": {"_value": 4}`. A
-    /// template, so the model does not include the engine's reflection.
+    /// Lists the stored setting, `_value`, for scene files: `"_stackableTypes": {"_value": 4}`; every
+    /// int is a mask (-1 accepts all layers). A template, so the model does not include the
+    /// engine's reflection.
     template <typename Reflector>
     void Reflect(Reflector& r) {
-        r.Field("_value", _value);
+        r.Field("_value", _value, Engine::Range::Mask());
     }
 
     /// Only the low five bits of `layer` count, as in a 32-bit shift: layer 32 tests bit 0 and

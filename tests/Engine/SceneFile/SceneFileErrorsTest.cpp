@@ -56,6 +56,11 @@ const std::string vectorComponentOutOfRange = WithPrison(R"({"_size": [3, -1]})"
 const std::string floatBeyondItsType = WithPrison(R"({"_offset": [0, 1e300, 0]})");
 const std::string listElementOutOfRange = WithPrison(R"({"_levels": [1, 32]})");
 const std::string nestedOutOfRange = WithPrison(R"({"_reward": {"_cost": -1}})");
+const std::string nestedFieldBeyondItsValuesRange = WithPrison(R"({"_grid": {"x": 2, "z": 10}})");
+const std::string intBeyondItsType = WithPrison(R"({"_capacity": 2147483648})");
+const std::string positionFarOut = R"({"objects": [{"name": "A", "position": [0, 0, -2e6]}]})";
+const std::string scaleFarOut = R"({"objects": [{"name": "A", "scale": 1e300}]})";
+const std::string numberNoDoubleHolds = "{\"objects\": [{\"name\": \"A\",\n  \"position\": [1, 1e999, 0]}]}";
 const std::string numberForBool = WithPrison(R"({"_open": 1})");
 const std::string shortVector = WithPrison(R"({"_offset": [1, 2]})");
 const std::string unknownEnum = WithPrison(R"({"_mood": "Grumpy"})");
@@ -140,6 +145,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "Sink._levels[1]", "the value 32 is out of range [0, 31]"},
         BadFile{"nested value out of range", nestedOutOfRange.c_str(), "/Prison/Shower", "Sink._reward._cost",
                 "the value -1 is out of range [0, 1000]"},
+        BadFile{"field beyond its nested value's range", nestedFieldBeyondItsValuesRange.c_str(),
+                "/Prison/Shower", "Sink._grid.z", "the value 10 is out of range [0, 9]"},
+        BadFile{"integer beyond its type", intBeyondItsType.c_str(), "/Prison/Shower", "Sink._capacity",
+                "the number 2147483648 is out of range for an integer"},
+        BadFile{"position beyond the world", positionFarOut.c_str(), "/A", "position",
+                "the value -2000000.0 (z) is out of range [-1000000, 1000000]"},
+        BadFile{"scale beyond a float", scaleFarOut.c_str(), "/A", "scale",
+                "the number 1e+300 is out of range"},
+        BadFile{"number no double holds", numberNoDoubleHolds.c_str(), "", "",
+                "number overflow parsing '1e999'", 2, 19},
         BadFile{"number for a flag", numberForBool.c_str(), "/Prison/Shower", "Sink._open",
                 "expected true or false"},
         BadFile{"short vector", shortVector.c_str(), "/Prison/Shower", "Sink._offset",

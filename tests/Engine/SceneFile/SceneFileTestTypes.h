@@ -30,6 +30,16 @@ struct Reward {
     }
 };
 
+/// Two whole numbers whose range is given where the grid is a setting.
+struct Grid {
+    int x = 1;
+    int z = 1;
+    void Reflect(Engine::Reflector& r) {
+        r.Field("x", x);
+        r.Field("z", z);
+    }
+};
+
 /// A data asset: a ladder of rewards. It notes how many steps it had when its settings were in.
 struct TestLadder {
     std::string name;
@@ -70,6 +80,7 @@ public:
     Mood _mood = Mood::Calm;
     std::vector<int> _levels;
     Reward _reward;
+    Grid _grid;
     Engine::Ref<Engine::SceneObject> _target;
     Engine::Ref<Engine::SceneNode> _anchor;
     Engine::Ref<Sink> _next;
@@ -91,6 +102,7 @@ public:
         r.Field("_mood", _mood);
         r.Field("_levels", _levels, Engine::Range::Layer());
         r.Field("_reward", _reward);
+        r.Field("_grid", _grid, Engine::Range::Count(9));
         r.Field("_target", _target);
         r.Field("_anchor", _anchor);
         r.Field("_next", _next);

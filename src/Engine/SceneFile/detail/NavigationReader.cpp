@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -43,19 +44,25 @@ bool Floats(const json& value, float* out, std::size_t count, const std::string&
 }
 
 void Number(const json& value, float& out, const std::string& field, SceneFileErrors& errors) {
-    if (value.is_number())
-        out = value.get<float>();
+    if (std::string fault = CheckNumber(value, std::numeric_limits<float>::max(), std::nullopt);
+        !fault.empty())
+        errors.Add(Section, field, std::move(fault));
     else
-        errors.Add(Section, field, Expected("a number", value));
+        out = value.get<float>();
 }
 
 bool Integer(const json& value, int& out, const std::string& field, SceneFileErrors& errors) {
-    if (value.is_number_integer()) {
-        out = value.get<int>();
-        return true;
+    if (!value.is_number_integer()) {
+        errors.Add(Section, field, Expected("an integer", value));
+        return false;
     }
-    errors.Add(Section, field, Expected("an integer", value));
-    return false;
+    const Range ints = Range::Mask();  // every int
+    if (std::string fault = CheckNumber(value, ints.max + 1, ints); !fault.empty()) {
+        errors.Add(Section, field, std::move(fault));
+        return false;
+    }
+    out = value.get<int>();
+    return true;
 }
 
 void ReadBox(const std::string& key, const json& value, const std::string& field, NavBox& box,

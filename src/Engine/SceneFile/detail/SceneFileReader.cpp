@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <typeindex>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/SceneFile/AssetRegistry.h"
 #include "Engine/SceneFile/ComponentRegistry.h"
-#include "Engine/SceneFile/detail/NavigationReader.h"
 #include "Engine/SceneFile/SceneFileContent.h"
+#include "Engine/SceneFile/detail/NavigationReader.h"
 #include "Engine/SceneFile/detail/SceneJson.h"
 
 namespace Engine {
@@ -22,6 +23,8 @@ using nlohmann::json;
 constexpr int Format = 1;
 /// Objects nested deeper than this are refused rather than read by ever deeper recursion.
 constexpr std::ptrdiff_t MaxDepth = 200;
+// An object may be mirrored or flattened, but not scaled past the world's million units.
+constexpr Range ScaleRange = Range::Coordinate();
 
 // Reports each key of `spec` that is not one of `known`.
 void CheckKeys(const json& spec, const std::vector<std::string>& known, SceneFileErrors& errors,
@@ -174,20 +177,30 @@ void SceneFileReader::ReadPlacement(const std::string& key, const json& value, S
         else
             _errors.Add(display, key, Expected("true or false", value));
     } else if (key == "position" || key == "rotation") {
+        const Range range = key == "position" ? Range::Coordinate() : Range::Degrees();
         if (!ReadFloats(value, &v.x, 3))
             _errors.Add(display, key,
                         Expected(key == "position" ? "[x, y, z]" : "Euler degrees [x, y, z]", value));
+        else if (std::string fault = CheckNumbers(value, range); !fault.empty())
+            _errors.Add(display, key, std::move(fault));
         else if (key == "position")
             object.Node().SetLocalPosition(v);
         else
             object.Node().SetLocalEulerAngles(v);
     } else if (key == "scale") {
-        if (value.is_number())
-            object.Node().SetLocalScale(glm::vec3(value.get<float>()));
-        else if (ReadFloats(value, &v.x, 3))
-            object.Node().SetLocalScale(v);
-        else
+        if (value.is_number()) {
+            if (std::string fault = CheckNumber(value, std::numeric_limits<float>::max(), ScaleRange);
+                !fault.empty())
+                _errors.Add(display, key, std::move(fault));
+            else
+                object.Node().SetLocalScale(glm::vec3(value.get<float>()));
+        } else if (!ReadFloats(value, &v.x, 3)) {
             _errors.Add(display, key, Expected("[x, y, z] or one number", value));
+        } else if (std::string fault = CheckNumbers(value, ScaleRange); !fault.empty()) {
+            _errors.Add(display, key, std::move(fault));
+        } else {
+            object.Node().SetLocalScale(v);
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 #include "Engine/SceneFile/detail/SceneJson.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace Engine {
 
@@ -100,6 +102,13 @@ SceneJson ParseSceneJson(std::string_view text, const std::string& file) {
         std::size_t at = e.byte > 0 ? e.byte - 1 : 0;
         auto [line, column] = LineAndColumn(text, at);
         result.errors.push_back({file, "", "", SyntaxMessage(e.what()), line, column});
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number no double holds (1e999): the parser has read one character past it.
+        std::size_t at = std::min(read > 0 ? read - 1 : 0, text.size());
+        while (at > 0 && std::string_view("0123456789+-.eE").find(text[at - 1]) != std::string_view::npos)
+            --at;
+        auto [line, column] = LineAndColumn(text, at);
+        result.errors.push_back({file, "", "", SyntaxMessage(e.what()), line, column});
     }
     return result;
 }
@@ -135,9 +144,33 @@ std::string Expected(std::string_view what, const nlohmann::json& value) {
 bool ReadFloats(const nlohmann::json& value, float* out, std::size_t count) {
     if (!value.is_array() || value.size() != count) return false;
     for (const auto& n : value)
-        if (!n.is_number()) return false;
+        if (!n.is_number() || !CheckNumber(n, std::numeric_limits<float>::max(), std::nullopt).empty())
+            return false;
     for (std::size_t i = 0; i < count; ++i) out[i] = value[i].get<float>();
     return true;
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+std::string CheckNumber(const nlohmann::json& value, double most, const std::optional<Range>& range,
+                        std::string_view component) {
+    if (!value.is_number()) return Expected("a number", value);
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || std::abs(d) > most) return "the number " + value.dump() + " is out of range";
+    if (!range || range->Contains(d)) return {};
+    std::string which = component.empty() ? "" : " (" + std::string(component) + ")";
+    return "the value " + value.dump() + which + " is out of range " + range->ToString();
+}
+
+std::string CheckNumbers(const nlohmann::json& value, const Range& range) {
+    static constexpr const char* names[] = {"x", "y", "z", "w"};
+    for (std::size_t i = 0; i < value.size() && i < 4; ++i)
+        if (std::string fault = CheckNumber(value[i], std::numeric_limits<float>::max(), range, names[i]);
+            !fault.empty())
+            return fault;
+    return {};
 }
 
 }  // namespace Engine

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <string_view>
 #include <type_traits>
 
 #include "Engine/Core/ComponentType.h"
@@ -20,44 +19,35 @@ using nlohmann::json;
 
 // Each reader returns an empty string on success, else what was wrong. A value outside the setting's
 // range is refused whole: the setting keeps its default.
-std::string OutOfRange(const json& value, const Range& range, std::string_view component = {}) {
-    std::string which = component.empty() ? "" : " (" + std::string(component) + ")";
-    return "the value " + value.dump() + which + " is out of range " + range.ToString();
-}
-
 std::string ReadInt(const json& value, int& out, const std::optional<Range>& range = std::nullopt) {
     double d = value.is_number() ? value.get<double>() : 0.5;
     if (!value.is_number() || std::floor(d) != d) return Expected("an integer", value);
     if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
         return "the number " + value.dump() + " is out of range for an integer";
-    if (range && !range->Contains(d)) return OutOfRange(value, *range);
+    if (std::string fault = CheckNumber(value, std::numeric_limits<int>::max(), range); !fault.empty())
+        return fault;
     out = value.is_number_float() ? static_cast<int>(d) : value.get<int>();
     return {};
 }
 
 template <typename F>
-std::string ReadReal(const json& value, F& out, const std::optional<Range>& range,
-                     std::string_view component = {}) {
-    if (!value.is_number()) return Expected("a number", value);
-    double d = value.get<double>();
-    if (!std::isfinite(d) || std::abs(d) > static_cast<double>(std::numeric_limits<F>::max()))
-        return "the number " + value.dump() + " is out of range";
-    if (range && !range->Contains(d)) return OutOfRange(value, *range, component);
-    out = static_cast<F>(d);
+std::string ReadReal(const json& value, F& out, const std::optional<Range>& range) {
+    if (std::string fault = CheckNumber(value, std::numeric_limits<F>::max(), range); !fault.empty())
+        return fault;
+    out = static_cast<F>(value.get<double>());
     return {};
 }
 
 template <int N>
 std::string ReadVector(const json& value, glm::vec<N, float>& out, const std::optional<Range>& range) {
-    static constexpr const char* names[] = {"x", "y", "z", "w"};
+    float numbers[N];
     if (!value.is_array() || value.size() != N)
         return Expected("an array of " + std::to_string(N) + " numbers", value);
-    glm::vec<N, float> read{};
-    for (int i = 0; i < N; ++i) {
-        if (!value[i].is_number()) return Expected("an array of " + std::to_string(N) + " numbers", value);
-        if (std::string fault = ReadReal(value[i], read[i], range, names[i]); !fault.empty()) return fault;
-    }
-    out = read;
+    for (const auto& n : value)
+        if (!n.is_number()) return Expected("an array of " + std::to_string(N) + " numbers", value);
+    if (std::string fault = CheckNumbers(value, range.value_or(Range{})); !fault.empty()) return fault;
+    ReadFloats(value, numbers, N);
+    for (int i = 0; i < N; ++i) out[i] = numbers[i];
     return {};
 }
 
@@ -115,7 +105,8 @@ void SettingsReader::Fault(const SettingsPlace& place, const std::string& fieldP
 }
 
 void SettingsReader::ApplyObject(const json& settings, const std::function<void(Reflector&)>& reflect,
-                                 const SettingsPlace& place, const std::string& prefix) {
+                                 const SettingsPlace& place, const std::string& prefix,
+                                 const std::optional<Range>& inherited) {
     if (!settings.is_object()) {
         Fault(place, prefix, Expected("an object of settings", settings));
         return;
@@ -128,7 +119,9 @@ void SettingsReader::ApplyObject(const json& settings, const std::function<void(
             if (fieldName == name) field = &ref;
         std::string path = prefix.empty() ? name : prefix + "." + name;
         if (field) {
-            ApplyValue(value, *field, place, path);
+            FieldRef ranged = *field;
+            if (!ranged.range) ranged.range = inherited;
+            ApplyValue(value, ranged, place, path);
             continue;
         }
         std::vector<std::string> known;
@@ -168,7 +161,7 @@ void SettingsReader::ApplyValue(const json& value, const FieldRef& field, const 
                     ApplyValue(value[i], element, place, fieldPath + "[" + std::to_string(i) + "]");
                 }
             } else if constexpr (std::is_same_v<V, StructField>) {
-                ApplyObject(value, target.reflect, place, fieldPath);
+                ApplyObject(value, target.reflect, place, fieldPath, field.range);
             } else if constexpr (std::is_same_v<V, AssetField>) {
                 return ApplyAsset(value, target);
             } else if constexpr (std::is_same_v<V, RefField>) {

@@ -3,6 +3,7 @@
 // lists, checking every value against its field's type. References are only collected here: they
 // are resolved once every object of the file exists.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,10 @@ public:
                const SettingsPlace& place);
 
 private:
+    /// `inherited` is the range of the nested value these settings belong to, if it has one.
     void ApplyObject(const nlohmann::json& settings, const std::function<void(Reflector&)>& reflect,
-                     const SettingsPlace& place, const std::string& prefix);
+                     const SettingsPlace& place, const std::string& prefix,
+                     const std::optional<Range>& inherited = std::nullopt);
     void ApplyValue(const nlohmann::json& value, const FieldRef& field, const SettingsPlace& place,
                     const std::string& fieldPath);
     std::string ApplyAsset(const nlohmann::json& value, const AssetField& field);
