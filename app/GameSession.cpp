@@ -1,6 +1,7 @@
 #include "GameSession.h"
 
 #include "Ads/DeveloperMode.h"
+#include "Engine/Core/FaultReport.h"
 #include "Engine/SceneFile/SceneLoader.h"
 #include "Engine/Storage/FilePreferenceStore.h"
 #include "Engine/Storage/MemoryPreferenceStore.h"
@@ -76,6 +77,7 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options,
     std::string name = options.scene;
     if (NamesAFile(options.scene) && !SplitSceneFile(options.scene, folder, name, error)) return nullptr;
     std::unique_ptr<GameSession> session(new GameSession(std::move(prefs), options));
+    session->World().Service<Engine::FaultReport>().SetStrict(options.strict);
 
     SetUpServices(session->World(), options);
     Engine::UseSceneFiles(session->World(), folder, MakeGameSceneLoader());

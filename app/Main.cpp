@@ -63,5 +63,11 @@ int main(int argc, char** argv) {
         default:
             break;
     }
-    return Play(*parsed.options);
+    try {
+        return Play(*parsed.options);
+    } catch (const std::exception& e) {
+        // In a --strict run the error was reported where it was raised; this ends the run on it.
+        std::cerr << "gaolkeeper: stopped on an error: " << e.what() << "\n";
+        return 1;
+    }
 }

@@ -119,6 +119,9 @@ void Describe(CLI::App& app, Options& o, std::string& size, bool& headless) {
     for (auto* transfer : {exportSave, importSave})
         transfer->excludes(headlessFlag)->excludes(shot)->excludes(check)->excludes(fresh);
     exportSave->excludes(importSave);
+    app.add_flag("--strict", o.strict,
+                 "end the run on the first error raised by the game's code (else it is reported and the game "
+                 "goes on)");
 
     seconds->needs(headlessFlag);
     demo->needs(headlessFlag);

@@ -52,6 +52,9 @@ struct Options {
     std::optional<double> adSeconds;
     /// The developer keys (O adds money, P erases the saved progress) work.
     bool developer = false;
+    /// The first error out of the game's code ends the run (exit 1) instead of being reported and
+    /// contained.
+    bool strict = false;
 };
 
 /// The result of reading the command line: the options, or the text to print and the exit code

@@ -42,7 +42,8 @@ void ObjectCreator::OnTimeOver() {
 
 void ObjectCreator::CreateItems(int count, Engine::SceneNode& transmittingObject) {
     const int made = Template && StackPresenter ? CalculateCreatedItemsCount(count) : 0;
-    for (int i = 0; i < made; ++i) {
+    // A stack that refuses the template's layer (a scene that pairs them wrongly) gets nothing.
+    for (int i = 0; i < made && StackPresenter->CanAddToStack(Template->Layer()); ++i) {
         ++ItemsCount;
         Engine::SceneObject& copy = GetScene().Instantiate(Template->Object(), transmittingObject.Position(),
                                                            glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

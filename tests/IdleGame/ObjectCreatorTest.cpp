@@ -81,6 +81,20 @@ TEST_F(ObjectCreatorTest, ATakeFromThePickupPointResumesAFullCreatorAndHidesTheL
     EXPECT_TRUE(creator.IStackIsFull());
 }
 
+struct ObjectCreatorRefusedTest : ObjectCreatorTest {
+    ObjectCreatorRefusedTest() {
+        SetSetting(tray, "_stackableTypes._value", 1 << 3);
+    }  // the paper is layer 4
+};
+
+TEST_F(ObjectCreatorRefusedTest, ATrayThatRefusesTheTemplatesLayerGetsNothingAndNothingRaises) {
+    const std::size_t objects = world.GetScene().ObjectCount();
+    EXPECT_NO_THROW(world.StepSeconds(2.0));
+    EXPECT_EQ(tray.Count(), 0);
+    EXPECT_EQ(creator.ItemsCountView(), 0);
+    EXPECT_EQ(world.GetScene().ObjectCount(), objects) << "no copy is made for a stack that refuses it";
+}
+
 struct ObjectCreatorPeriodTest : ObjectCreatorTest, ::testing::WithParamInterface<float> {
     ObjectCreatorPeriodTest() { spawnPeriod = GetParam(); }
 };

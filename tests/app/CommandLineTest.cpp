@@ -11,7 +11,7 @@ TEST(CommandLine, HelpAndVersionExitCleanly) {
     auto help = RunApp({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* flag : {"--headless", "--demo", "--seconds", "--screenshot", "--at", "--scene",
-                             "--prefs", "--fresh", "--seed", "--fps", "--check-scene", "--stats", "--size",
+                             "--prefs", "--fresh", "--seed", "--fps", "--check-scene", "--stats", "--strict", "--size",
                              "--version", "--ads", "--ad-seconds", "--developer"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
 

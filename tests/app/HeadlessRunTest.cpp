@@ -23,7 +23,8 @@ TEST(HeadlessRun, SimulatesTheAskedSecondsAtTheFixedFrameRate) {
     for (const Case& c :
          {Case{"2", "60", "simulated 2.00 s", "120 frames"}, Case{"2", "30", "simulated 2.00 s", "60 frames"},
           Case{"0.5", "50", "simulated 0.50 s", "25 frames"}}) {
-        auto r = RunApp({"--headless", "--fresh", "--scene", Demo, "--seconds", c.seconds, "--fps", c.fps});
+        auto r = RunApp(
+            {"--headless", "--fresh", "--strict", "--scene", Demo, "--seconds", c.seconds, "--fps", c.fps});
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.out.find(c.simulated), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(c.frames), std::string::npos) << r.out;
@@ -49,7 +50,7 @@ TEST(HeadlessRun, ASceneThatCannotLoadIsAnErrorNamingIt) {
 
 TEST(HeadlessRun, PlaygroundRunsThirtySeconds) {
     if (!std::filesystem::exists(Playground)) GTEST_SKIP() << Playground << " does not exist yet";
-    auto r = RunApp({"--headless", "--fresh", "--scene", Playground, "--seconds", "30"});
+    auto r = RunApp({"--headless", "--fresh", "--strict", "--scene", Playground, "--seconds", "30"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("scene Playground"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("simulated 30.00 s"), std::string::npos) << r.out;
@@ -58,7 +59,8 @@ TEST(HeadlessRun, PlaygroundRunsThirtySeconds) {
 
 TEST(HeadlessRun, PlaygroundDemoCarriesPaperFromThePickupPointToTheShelf) {
     if (!std::filesystem::exists(Playground)) GTEST_SKIP() << Playground << " does not exist yet";
-    auto r = RunApp({"--headless", "--demo", "--seconds", "40", "--fresh", "--scene", Playground});
+    auto r =
+        RunApp({"--headless", "--demo", "--strict", "--seconds", "40", "--fresh", "--scene", Playground});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("player takes an item at /PickupZone (carries 5/5)"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("/ShelfZone takes an item (/ShelfRack holds 5/6)"), std::string::npos) << r.out;

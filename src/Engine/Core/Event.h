@@ -4,10 +4,16 @@
 // Handlers run in subscription order. The handler list is taken at the start of an invocation, so
 // a handler added during it runs from the next invocation on, and a handler removed during it does
 // not run if it has not run yet.
+//
+// A handler that raises is caught where the event calls it and reported as its subscriber's (the
+// component whose hook subscribed it, see FaultReport.h); the other handlers still run. Outside the
+// engine's calls (no component running, none subscribed) the exception goes on to the caller.
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "Engine/Core/GameCall.h"
 
 namespace Engine {
 
@@ -52,7 +58,7 @@ public:
 
     /// Adds a handler; the returned subscription removes it again.
     [[nodiscard]] Subscription Subscribe(Handler handler) {
-        auto entry = std::make_shared<Entry>(Entry{std::move(handler), true});
+        auto entry = std::make_shared<Entry>(Entry{std::move(handler), RunningOwner(), true});
         _state->entries.push_back(entry);
         std::weak_ptr<State> weakState = _state;
         std::weak_ptr<Entry> weakEntry = entry;
@@ -70,7 +76,12 @@ public:
         auto state = _state;  // keeps the list alive if a handler destroys the event's owner
         auto snapshot = state->entries;
         for (auto& entry : snapshot) {
-            if (entry->live) entry->handler(args...);
+            if (!entry->live) continue;
+            try {
+                entry->handler(args...);
+            } catch (...) {
+                ReportHandlerCaught(entry->owner);
+            }
         }
     }
     void operator()(Args... args) { Invoke(std::forward<Args>(args)...); }
@@ -84,6 +95,7 @@ public:
 private:
     struct Entry {
         Handler handler;
+        std::shared_ptr<TrackedControl> owner;  // the subscribing component's, if one was running
         bool live;
     };
     struct State {

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/GameCall.h"
 #include "Engine/Core/Time.h"
 
 namespace Engine {
@@ -56,7 +57,8 @@ SceneObject& Scene::CreateObject(std::string name, SceneNode* parent) {
 }
 
 Component* Scene::AddComponentTo(SceneObject& object, const ComponentType& type) {
-    if (object.IsDestroying()) throw InvalidOperationError("cannot add a component to an object being destroyed");
+    if (object.IsDestroying())
+        throw InvalidOperationError("cannot add a component to an object being destroyed");
     auto component = type.create();
     Component* c = component.get();
     c->_object = &object;
@@ -66,7 +68,7 @@ Component* Scene::AddComponentTo(SceneObject& object, const ComponentType& type)
     _newBehaviours.push_back(c);
     if (!IsLoading() && object.ActiveInHierarchy()) {
         c->_awoken = true;
-        c->Awake();
+        CallGameCode(*c, "Awake", [c] { c->Awake(); });
         if (c->_enabled && !c->_enabledCalled && !c->IsDestroying() && object.ActiveInHierarchy()) Enable(*c);
     }
     return c;
@@ -83,12 +85,12 @@ void Scene::SetComponentEnabled(Component& c, bool enabled) {
 void Scene::Enable(Component& c) {
     c._enabledCalled = true;
     if (!c._started) _startQueue.emplace_back(&c);
-    c.OnEnable();
+    CallGameCode(c, "OnEnable", [&c] { c.OnEnable(); });
 }
 
 void Scene::Disable(Component& c) {
     c._enabledCalled = false;
-    c.OnDisable();
+    CallGameCode(c, "OnDisable", [&c] { c.OnDisable(); });
 }
 
 void Scene::HierarchyChanged(SceneNode& node, bool wasActive) {
@@ -116,7 +118,7 @@ void Scene::AwakeAndEnable(std::vector<Component*> list) {
         Component* c = r.Get();
         if (c && !c->_awoken && !c->IsDestroying() && c->Object().ActiveInHierarchy()) {
             c->_awoken = true;
-            c->Awake();
+            CallGameCode(*c, "Awake", [c] { c->Awake(); });
         }
     }
     for (auto& r : refs) {
@@ -171,7 +173,7 @@ void Scene::RunPendingStarts() {
             Component* c = r.Get();
             if (c && c->_enabledCalled && !c->_started && !c->IsDestroying()) {
                 c->_started = true;
-                c->Start();
+                CallGameCode(*c, "Start", [c] { c->Start(); });
             }
         }
     }
@@ -209,10 +211,10 @@ void Scene::Frame(float dt) {
         PhysicsStep();
     }
 
-    ForEachBehaviour([](Component& c) { c.Update(); });
+    ForEachBehaviour([](Component& c) { CallGameCode(c, "Update", [&c] { c.Update(); }); });
     _tasks.ResumeFrame();
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->FrameUpdate(dt);
-    ForEachBehaviour([](Component& c) { c.LateUpdate(); });
+    ForEachBehaviour([](Component& c) { CallGameCode(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->LateFrame(dt);
     ProcessDestroyQueue();
 }
@@ -220,7 +222,7 @@ void Scene::Frame(float dt) {
 void Scene::PhysicsStep() {
     _time._inPhysicsStep = true;
     _time._physicsSteps++;
-    ForEachBehaviour([](Component& c) { c.FixedUpdate(); });
+    ForEachBehaviour([](Component& c) { CallGameCode(c, "FixedUpdate", [&c] { c.FixedUpdate(); }); });
     _tasks.ResumePhysicsStep();
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->PhysicsStep(_time._fixedDeltaTime);
     _time._inPhysicsStep = false;
@@ -251,7 +253,7 @@ void Scene::ProcessDestroyQueue() {
             Component* c = r.Get();
             if (!c || c->Object()._destroying) continue;  // goes with its object
             if (c->_enabledCalled) Disable(*c);
-            if (c->_awoken) c->OnDestroy();
+            if (c->_awoken) CallGameCode(*c, "OnDestroy", [c] { c->OnDestroy(); });
             gone.insert(c);
         }
         auto objects = std::move(_destroyObjects);
@@ -274,7 +276,7 @@ void Scene::DestroyNow(const std::vector<SceneObject*>& roots, std::unordered_se
     for (auto& r : all)
         if (Component* c = r.Get(); c && c->_awoken) {
             c->_awoken = false;
-            c->OnDestroy();
+            CallGameCode(*c, "OnDestroy", [c] { c->OnDestroy(); });
         }
     if (!dying.empty()) _tasks.StopOwnedBy([](const SceneObject& o) { return o.IsDestroying(); });
 
@@ -303,7 +305,8 @@ void Scene::DestroyNow(const std::vector<SceneObject*>& roots, std::unordered_se
     std::unordered_set<const SceneObject*> dead(dying.begin(), dying.end());
     // Components go before their objects, children before parents.
     for (auto it = dying.rbegin(); it != dying.rend(); ++it) (*it)->_components.clear();
-    std::erase_if(_objects, [&dead](const std::unique_ptr<SceneObject>& o) { return dead.contains(o.get()); });
+    std::erase_if(_objects,
+                  [&dead](const std::unique_ptr<SceneObject>& o) { return dead.contains(o.get()); });
 }
 
 void Scene::Clear() {
@@ -350,8 +353,9 @@ SceneObject* Scene::FindByName(std::string_view name) const {
 
 void Scene::AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system) {
     SceneSystem* raw = system.get();
-    auto at = std::upper_bound(_systems.begin(), _systems.end(), raw->Order(),
-                               [](int order, const std::unique_ptr<SceneSystem>& s) { return order < s->Order(); });
+    auto at =
+        std::upper_bound(_systems.begin(), _systems.end(), raw->Order(),
+                         [](int order, const std::unique_ptr<SceneSystem>& s) { return order < s->Order(); });
     _systems.insert(at, std::move(system));
     _systemsByType[type] = raw;
 }

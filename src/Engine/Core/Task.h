@@ -34,6 +34,8 @@ struct TaskEntry {
     std::coroutine_handle<> root;
     std::coroutine_handle<> current;  // the innermost coroutine to resume
     Ref<SceneObject> owner;
+    /// The component that started the task, if one was running then: a fault is reported as its.
+    std::shared_ptr<TrackedControl> starter;
     WaitKind wait = WaitKind::None;
     double wakeTime = 0.0;
     std::function<bool()> condition;
@@ -146,11 +148,17 @@ struct Awaiter {
 }  // namespace Detail
 
 /// Resumes once `seconds` of game time have passed (checked each frame after Update).
-inline Detail::Awaiter Seconds(double seconds) { return {TaskEntry::WaitKind::Seconds, seconds, nullptr}; }
+inline Detail::Awaiter Seconds(double seconds) {
+    return {TaskEntry::WaitKind::Seconds, seconds, nullptr};
+}
 /// Resumes in the next frame, after Update.
-inline Detail::Awaiter NextFrame() { return {TaskEntry::WaitKind::NextFrame, 0.0, nullptr}; }
+inline Detail::Awaiter NextFrame() {
+    return {TaskEntry::WaitKind::NextFrame, 0.0, nullptr};
+}
 /// Resumes in the next physics step, after FixedUpdate.
-inline Detail::Awaiter PhysicsStep() { return {TaskEntry::WaitKind::PhysicsStep, 0.0, nullptr}; }
+inline Detail::Awaiter PhysicsStep() {
+    return {TaskEntry::WaitKind::PhysicsStep, 0.0, nullptr};
+}
 /// Goes on at once if `condition` holds, else resumes in the first frame it holds after Update.
 inline Detail::Awaiter Until(std::function<bool()> condition) {
     return {TaskEntry::WaitKind::Until, 0.0, std::move(condition)};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Component.h"
+#include "Engine/Core/GameCall.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Core/Time.h"
 
@@ -39,6 +41,7 @@ TaskHandle TaskScheduler::Start(Task task, SceneObject* owner) {
     entry->root = handle;
     entry->current = handle;
     entry->owner = owner;
+    entry->starter = RunningOwner();
     entry->scheduler = this;
     handle.promise().entry = entry.get();
     _entries.push_back(entry);
@@ -48,9 +51,13 @@ TaskHandle TaskScheduler::Start(Task task, SceneObject* owner) {
 }
 
 void TaskScheduler::Resume(TaskEntry& entry) {
+    auto* starter = entry.starter ? dynamic_cast<Component*>(entry.starter->target) : nullptr;
     entry.wait = TaskEntry::WaitKind::None;
     entry.running = true;
-    entry.current.resume();
+    {
+        RunningScope running(starter);
+        entry.current.resume();
+    }
     entry.running = false;
     if (entry.done || entry.stopped) {
         auto root = Task::Handle::from_address(entry.root.address());
@@ -58,7 +65,12 @@ void TaskScheduler::Resume(TaskEntry& entry) {
         entry.done = true;
         root.destroy();
         entry.root = nullptr;
-        if (error) std::rethrow_exception(error);
+        if (!error) return;
+        try {
+            std::rethrow_exception(error);
+        } catch (...) {
+            ReportCaught(starter, entry.owner.Get(), "a task");
+        }
     }
 }
 
@@ -92,11 +104,18 @@ void TaskScheduler::ResumeFrame() {
         if (entry->done || entry->suspendedFrame >= frame) continue;
         bool ready = false;
         switch (entry->wait) {
-            case TaskEntry::WaitKind::NextFrame: ready = true; break;
+            case TaskEntry::WaitKind::NextFrame:
+                ready = true;
+                break;
             // A tiny tolerance so that sixty frames of 1/60 s make exactly one second.
-            case TaskEntry::WaitKind::Seconds: ready = now + 1e-9 >= entry->wakeTime; break;
-            case TaskEntry::WaitKind::Until: ready = entry->condition(); break;
-            default: break;
+            case TaskEntry::WaitKind::Seconds:
+                ready = now + 1e-9 >= entry->wakeTime;
+                break;
+            case TaskEntry::WaitKind::Until:
+                ready = entry->condition();
+                break;
+            default:
+                break;
         }
         if (ready && !entry->done) Resume(*entry);
     }

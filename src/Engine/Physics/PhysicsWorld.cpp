@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "Engine/Core/Errors.h"
-#include "Engine/Physics/detail/BodySettling.h"
-#include "Engine/Physics/RigidBody.h"
+#include "Engine/Core/GameCall.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/Volume.h"
+#include "Engine/Physics/detail/BodySettling.h"
 
 namespace Engine {
 
@@ -230,13 +231,13 @@ void PhysicsWorld::Deliver(ReportKind kind, const Ref<Volume>& receiver, std::ui
         Volume& o = *other;
         switch (kind) {
             case ReportKind::Enter:
-                c.OnVolumeEnter(o);
+                CallGameCode(c, "OnVolumeEnter", [&] { c.OnVolumeEnter(o); });
                 break;
             case ReportKind::Stay:
-                c.OnVolumeStay(o);
+                CallGameCode(c, "OnVolumeStay", [&] { c.OnVolumeStay(o); });
                 break;
             case ReportKind::Exit:
-                c.OnVolumeExit(o);
+                CallGameCode(c, "OnVolumeExit", [&] { c.OnVolumeExit(o); });
                 break;
         }
     }

@@ -1,13 +1,14 @@
 #pragma once
 // A small world for tests: build objects in code, start them as a scene load would, then step
-// frames or seconds at a fixed frame time and read the state. Progress lives in memory.
+// frames or seconds at a fixed frame time and read the state. Progress lives in memory. The world is
+// strict: an exception out of a component's code goes on up to the test (see FaultReport.h).
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "Engine/Storage/MemoryPreferenceStore.h"
 #include "Engine/Core/Runner.h"
 #include "Engine/Core/World.h"
+#include "Engine/Storage/MemoryPreferenceStore.h"
 
 namespace Engine {
 
