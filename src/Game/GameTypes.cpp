@@ -2,6 +2,20 @@
 
 #include "Engine/SceneFile/AssetRegistry.h"
 #include "Engine/SceneFile/ComponentRegistry.h"
+#include "Game/Assistants/AcceptGoodsState.h"
+#include "Game/Assistants/AcceptGoodsTransition.h"
+#include "Game/Assistants/AssistantAnimator.h"
+#include "Game/Assistants/AssistantStateMachine.h"
+#include "Game/Assistants/AssistantsShop.h"
+#include "Game/Assistants/BuyAssistant.h"
+#include "Game/Assistants/ControlAssistant.h"
+#include "Game/Assistants/DistanceConsumerTransition.h"
+#include "Game/Assistants/DistanceProducerTransition.h"
+#include "Game/Assistants/MoveToConsumerState.h"
+#include "Game/Assistants/MoveToProducerState.h"
+#include "Game/Assistants/PutGoodsState.h"
+#include "Game/Assistants/PutGoodsTransition.h"
+#include "Game/Assistants/StackingAssistent.h"
 #include "Game/Economy/CapacityUpgrade.h"
 #include "Game/Economy/Level1.h"
 #include "Game/Economy/Level2.h"
@@ -63,6 +77,23 @@
 #include "Game/Prisoners/Washer.h"
 
 namespace {
+
+void RegisterAssistantComponents(Engine::ComponentRegistry& registry) {
+    registry.Add<AcceptGoodsState>();
+    registry.Add<AcceptGoodsTransition>();
+    registry.Add<AssistantAnimator>();
+    registry.Add<AssistantStateMachine>();
+    registry.Add<AssistantsShop>();
+    registry.Add<BuyAssistant>();
+    registry.Add<ControlAssistant>();
+    registry.Add<DistanceConsumerTransition>();
+    registry.Add<DistanceProducerTransition>();
+    registry.Add<MoveToConsumerState>();
+    registry.Add<MoveToProducerState>();
+    registry.Add<PutGoodsState>();
+    registry.Add<PutGoodsTransition>();
+    registry.Add<StackingAssistent>();
+}
 
 void RegisterPrisonerComponents(Engine::ComponentRegistry& registry) {
     registry.Add<Prisoner>();
@@ -130,6 +161,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<RoomsMenu>();
     registry.Add<UnlocableCellZone>();
     registry.Add<UnlockableAssistant>();
+    RegisterAssistantComponents(registry);
 }
 
 void RegisterGameAssets(Engine::AssetRegistry& registry) {

@@ -28,6 +28,7 @@ void AssistantsSavePresenter::ChangeCount(int value) {
     if (_saves->Count() >= value) return;
     _saves->SetCount(value);
     _saves->Save();
+    CountChanged.Invoke(value);
 }
 
 void AssistantsSavePresenter::OnSpeedUpgraded(int level, float value, int price) {
@@ -45,9 +46,11 @@ void AssistantsSavePresenter::OnCapacityUpgraded(int level, int value, int price
 }
 
 void AssistantsSavePresenter::OnCountUpgraded(int count, int price) {
+    const bool grew = count > _saves->Count();
     _saves->SetCount(count);
     Spend(price);
     _saves->Save();
+    if (grew) CountChanged.Invoke(count);
 }
 
 void AssistantsSavePresenter::Spend(int price) {

@@ -21,6 +21,8 @@ public:
 
     /// The record has been read.
     Engine::Event<> Loaded;
+    /// The stored number of hired assistants grew (the new count), after it was written.
+    Engine::Event<int> CountChanged;
 
     void Reflect(Engine::Reflector& r) override;
     void Awake() override;

@@ -11,10 +11,16 @@ namespace Engine {
 
 namespace {
 
-bool ByOrderThenSerial(const Component* a, const Component* b) {
-    int oa = a->Type().executionOrder, ob = b->Type().executionOrder;
-    return oa != ob ? oa < ob : a->SceneSerial() < b->SceneSerial();
-}
+// Lower execution order first; ties in scene order, or against it when the scene is told to
+// reverse ties (a test switch that shows nothing relies on the order of equals).
+struct ByOrderThenSerial {
+    bool reverseTies = false;
+    bool operator()(const Component* a, const Component* b) const {
+        int oa = a->Type().executionOrder, ob = b->Type().executionOrder;
+        if (oa != ob) return oa < ob;
+        return reverseTies ? a->SceneSerial() > b->SceneSerial() : a->SceneSerial() < b->SceneSerial();
+    }
+};
 
 // Components of the objects under `root` that are active in the hierarchy (inactive subtrees are
 // skipped), in depth-first scene order.
@@ -110,7 +116,7 @@ void Scene::Activate(SceneNode& root) {
 }
 
 void Scene::AwakeAndEnable(std::vector<Component*> list) {
-    std::stable_sort(list.begin(), list.end(), ByOrderThenSerial);
+    std::stable_sort(list.begin(), list.end(), ByOrderThenSerial{_reverseTies});
     std::vector<Ref<Component>> refs(list.begin(), list.end());
     // All Awake calls come before all OnEnable calls. A hook may switch, destroy or deactivate
     // other components: every call checks again.
@@ -153,21 +159,21 @@ void Scene::FinishLoading() {
 
 void Scene::RunPendingStarts() {
     if (!_newBehaviours.empty()) {
-        std::sort(_newBehaviours.begin(), _newBehaviours.end(), ByOrderThenSerial);
+        std::sort(_newBehaviours.begin(), _newBehaviours.end(), ByOrderThenSerial{_reverseTies});
         std::vector<Component*> merged;
         merged.reserve(_behaviours.size() + _newBehaviours.size());
         std::merge(_behaviours.begin(), _behaviours.end(), _newBehaviours.begin(), _newBehaviours.end(),
-                   std::back_inserter(merged), ByOrderThenSerial);
+                   std::back_inserter(merged), ByOrderThenSerial{_reverseTies});
         _behaviours.swap(merged);
         _newBehaviours.clear();
     }
     while (!_startQueue.empty()) {
         auto batch = std::move(_startQueue);
         _startQueue.clear();
-        std::stable_sort(batch.begin(), batch.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+        std::stable_sort(batch.begin(), batch.end(), [this](const Ref<Component>& a, const Ref<Component>& b) {
             Component *ca = a.Get(), *cb = b.Get();
             if (!ca || !cb) return ca != nullptr && cb == nullptr;
-            return ByOrderThenSerial(ca, cb);
+            return ByOrderThenSerial{_reverseTies}(ca, cb);
         });
         for (auto& r : batch) {
             Component* c = r.Get();

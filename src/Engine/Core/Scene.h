@@ -78,6 +78,10 @@ public:
     /// While loading, lifecycle hooks wait; FinishLoading runs Awake for all, then OnEnable for
     /// all, then Start for all, each pass in execution order.
     void BeginLoading() { ++_suspended; }
+    /// Runs components of the same execution order against scene order in every lifecycle pass and
+    /// frame. For tests that show a behaviour does not rest on the order of equals; set it before
+    /// the scene is built.
+    void SetReverseTies(bool on) { _reverseTies = on; }
     void FinishLoading();
     bool IsLoading() const { return _suspended > 0; }
 
@@ -134,6 +138,7 @@ private:
     Time& _time;
     std::string _name;
     int _suspended = 0;
+    bool _reverseTies = false;
     std::uint64_t _nextSerial = 1;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<SceneNode*> _roots;
