@@ -83,10 +83,8 @@ TEST(StackingAssistent, APlayerInTheProducerTakesItOverAndTheAssistantFinishesIt
     a1.Object().SetActive(true);
     a1.Hire();
     ASSERT_TRUE(f.world.StepUntil([&] { return a1.StackPresenter()->Count() == 1; }, 20.0));
-    // The player carries a stack of its own and stands in the same zone.
-    auto* hands = f.Object("/Player").AddComponent<Brenvik::IdleGame::PlayerStackPresenter>();
-    SetSetting(*hands, "_capacity", 10);
-    SetSetting(*hands, "_stackableTypes._value", -1);
+    // The player stands in the same zone.
+    auto* hands = f.Object("/Player").GetComponent<Brenvik::IdleGame::PlayerStackPresenter>();
     f.Get<Engine::NavAgent>("/Player").Warp(f.Object("/Producers/Laundry").Node().Position());
     f.world.StepSeconds(1.0);
     const int heldByAssistant = a1.StackPresenter()->Count();
@@ -96,6 +94,7 @@ TEST(StackingAssistent, APlayerInTheProducerTakesItOverAndTheAssistantFinishesIt
     EXPECT_EQ(AssistantsWorld::StateOf(a1), "AcceptGoodsState");
 
     f.Get<Engine::NavAgent>("/Player").Warp({0, 0, 12});
+    f.Fill("/Producers/Laundry", 4, 4);
     EXPECT_TRUE(
         f.world.StepUntil([&] { return AssistantsWorld::StateOf(a1) == "MoveToConsumerState"; }, 10.0));
 }
