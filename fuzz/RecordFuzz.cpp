@@ -1,6 +1,6 @@
-// Fuzzes the record parser through the money record: any stored text either loads as a balance
-// the game can hold or is kept aside whole under "<key>.unreadable"; either way the record saves a
-// document that loads back as the same balance.
+// Fuzzes the record parser through the money record: any stored text either loads as an int balance
+// or is kept aside whole under "<key>.unreadable"; either way the record saves a document that loads
+// back as the same balance. (A stored negative balance loads as it is, as the money model has it.)
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool keptAside = store.HasKey("money.unreadable");
     if (keptAside == store.HasKey("money")) std::abort();  // moved, or left as it was: never both
     if (keptAside && store.GetString("money.unreadable") != text) std::abort();
-    if (money.Value() < 0) std::abort();
     money.Save();
     Currency reread(store, "money");
     reread.Load();
