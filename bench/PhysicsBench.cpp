@@ -2,16 +2,26 @@
 // code each step, as navigation moves agents) over a 100 x 100 m area dotted with trigger zones.
 // The walker count and the zone count are the arguments; the cost should grow with them, not with
 // their square.
+//
+// After the table it prints the share of a step that 3,000 standing zones cost beside 300 walkers:
+// zones that stand still against the same zones re-placed every step (each touched, as a zone that
+// moves is, which is what every zone cost in every step before standing ones were kept in place),
+// both measured against the walkers alone. The zones lie beside the walkers' ground there, so that
+// the overlap reports, which the walkers cost wherever they walk, stay out of the figure.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/RigidBody.h"
-#include "Engine/Testing/TestWorld.h"
 #include "Engine/Physics/Volume.h"
+#include "Engine/Testing/TestWorld.h"
 
 namespace {
 
@@ -28,16 +38,17 @@ public:
 };
 
 struct Yard {
-    Yard(int walkerCount, int zoneCount) {
+    Yard(int walkerCount, int zoneCount, float zoneOffset = 0.0f) {
         std::mt19937 random(7);
         std::uniform_real_distribution<float> place(0, Area), side(2, 4), speed(1, 3), unit(-1, 1);
         for (int i = 0; i < zoneCount; ++i) {
             auto& zone = world.CreateObject("Zone" + std::to_string(i));
-            zone.Node().SetPosition({place(random), 0.25f, place(random)});
+            zone.Node().SetPosition({place(random) + zoneOffset, 0.25f, place(random)});
             auto* v = zone.AddComponent<Engine::Volume>();
             v->SetSize({side(random), 0.5f, side(random)});
             v->SetTrigger(true);
             zone.AddComponent<EnterCounter>();
+            zones.push_back(&zone.Node());
         }
         for (int i = 0; i < walkerCount; ++i) {
             auto& walker = world.CreateObject("Walker" + std::to_string(i));
@@ -63,24 +74,35 @@ struct Yard {
             walkers[i]->SetPosition(p);
         }
     }
+    // Sets every zone where it is: nothing moves, but each zone counts as moved.
+    void TouchZones() {
+        for (Engine::SceneNode* zone : zones) zone->SetLocalPosition(zone->LocalPosition());
+    }
+    void PhysicsStep() { world.GetScene().System<Engine::PhysicsWorld>().PhysicsStep(Step); }
 
     Engine::TestWorld world;
     std::vector<Engine::SceneNode*> walkers;
+    std::vector<Engine::SceneNode*> zones;
     std::vector<glm::vec3> velocities;
 };
 
-void PhysicsStepWithWalkersAndZones(benchmark::State& state) {
+void RunYard(benchmark::State& state, bool touchZones) {
     Yard yard(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     auto& physics = yard.world.GetScene().System<Engine::PhysicsWorld>();
     std::size_t overlaps = 0;
     for (auto _ : state) {
         yard.Walk();
+        if (touchZones) yard.TouchZones();
         physics.PhysicsStep(Step);
         overlaps += physics.OverlapCount();
     }
     state.counters["overlaps"] =
         benchmark::Counter(static_cast<double>(overlaps), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void PhysicsStepWithWalkersAndZones(benchmark::State& state) {
+    RunYard(state, false);
 }
 BENCHMARK(PhysicsStepWithWalkersAndZones)
     ->Args({300, 300})
@@ -89,4 +111,65 @@ BENCHMARK(PhysicsStepWithWalkersAndZones)
     ->Args({300, 3000})
     ->Unit(benchmark::kMicrosecond);
 
+// The same yard with every zone moved (to where it stands) before each step.
+void PhysicsStepWithZonesPlacedEveryStep(benchmark::State& state) {
+    RunYard(state, true);
+}
+BENCHMARK(PhysicsStepWithZonesPlacedEveryStep)->Args({300, 3000})->Unit(benchmark::kMicrosecond);
+
+// Microseconds per step of `work`, the best of five runs of 1,000 steps after 200 to warm up.
+template <typename F>
+double MicrosPerStep(F&& work) {
+    for (int i = 0; i < 200; ++i) work();
+    double best = 1e30;
+    for (int run = 0; run < 5; ++run) {
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 1000; ++i) work();
+        std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+        best = std::min(best, took.count() / 1000);
+    }
+    return best;
+}
+
+void PrintStaticShare() {
+    constexpr int Walkers = 300, Zones = 3000;
+    Yard alone(Walkers, 0), standing(Walkers, Zones, Area + 10), placed(Walkers, Zones, Area + 10),
+        touched(0, Zones, Area + 10);
+    const double walkers = MicrosPerStep([&] {
+        alone.Walk();
+        alone.PhysicsStep();
+    });
+    const double still = MicrosPerStep([&] {
+        standing.Walk();
+        standing.PhysicsStep();
+    });
+    const double moved = MicrosPerStep([&] {
+        placed.Walk();
+        placed.TouchZones();
+        placed.PhysicsStep();
+    });
+    const double touching = MicrosPerStep([&] { touched.TouchZones(); });
+    const double before = moved - touching - walkers;
+    const double after = std::max(still - walkers, 0.01);
+    std::printf("\n%d walkers alone: %.1f us a step\n", Walkers, walkers);
+    std::printf("static share of a step with %d zones beside them (step less the walkers alone):\n", Zones);
+    std::printf("  before, every zone placed each step: %.1f us (touching them, %.1f us, taken off)\n",
+                before, touching);
+    std::printf("  after, standing zones left in place:  %.1f us\n", after);
+    std::printf("  %.0fx less\n", before / after);
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    // A run of chosen benchmarks (--benchmark_filter, as for profiling one) leaves the comparison out.
+    bool chosen = false;
+    for (int i = 1; i < argc; ++i)
+        chosen = chosen || std::string_view(argv[i]).starts_with("--benchmark_filter");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (!chosen) PrintStaticShare();
+    return 0;
+}

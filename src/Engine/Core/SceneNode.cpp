@@ -1,6 +1,7 @@
 #include "Engine/Core/SceneNode.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -18,12 +19,26 @@ glm::vec3 SceneNode::Position() const {
     return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
 }
 
-void SceneNode::SetPosition(glm::vec3 p) { _localPosition = _parent ? _parent->InverseTransformPoint(p) : p; }
+void SceneNode::Touch() {
+    // Worlds may step on several threads of an embedding program; the clock is shared by all.
+    static std::atomic<std::uint64_t> clock{0};
+    _stamp = clock.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+std::uint64_t SceneNode::WorldStamp() const {
+    std::uint64_t stamp = _stamp;
+    for (const SceneNode* n = _parent; n; n = n->_parent) stamp = std::max(stamp, n->_stamp);
+    return stamp;
+}
+
+void SceneNode::SetPosition(glm::vec3 p) {
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p);
+}
 
 glm::quat SceneNode::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
 
 void SceneNode::SetRotation(glm::quat q) {
-    _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * q : q);
+    SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * q : q);
 }
 
 glm::vec3 SceneNode::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
@@ -54,12 +69,15 @@ void SceneNode::LookAt(glm::vec3 target, glm::vec3 worldUp) {
     SetRotation(glm::quat_cast(glm::mat3(r, u, f)));
 }
 
-void SceneNode::Rotate(glm::vec3 eulerDegrees) { _localRotation = glm::normalize(_localRotation * QuatFromEuler(eulerDegrees)); }
+void SceneNode::Rotate(glm::vec3 eulerDegrees) {
+    SetLocalRotation(_localRotation * QuatFromEuler(eulerDegrees));
+}
 
 void SceneNode::AttachTo(SceneNode* parent) {
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (parent) parent->_children.push_back(this);
+    Touch();
 }
 
 void SceneNode::SetParent(SceneNode* parent, bool keepWorld) {

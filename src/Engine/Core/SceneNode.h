@@ -1,9 +1,11 @@
 #pragma once
 // A scene object's placement: local position, rotation and scale under a parent node, and the
-// ordered list of children. World values are derived from the parent chain on every read.
+// ordered list of children. World values are derived from the parent chain on every read; what
+// caches one compares `WorldStamp()` to learn whether it may have changed.
 //
 // Axes: +X right, +Y up, +Z forward. Euler angles are degrees; a rotation (x, y, z) turns about Z
 // first, then X, then Y, and Euler angles read back lie in 0..360.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -24,13 +26,22 @@ public:
     SceneObject& Object() const { return *_owner; }
 
     glm::vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(glm::vec3 p) { _localPosition = p; }
+    void SetLocalPosition(glm::vec3 p) {
+        _localPosition = p;
+        Touch();
+    }
     glm::quat LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(glm::quat q) { _localRotation = glm::normalize(q); }
+    void SetLocalRotation(glm::quat q) {
+        _localRotation = glm::normalize(q);
+        Touch();
+    }
     glm::vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(glm::vec3 s) { _localScale = s; }
+    void SetLocalScale(glm::vec3 s) {
+        _localScale = s;
+        Touch();
+    }
     glm::vec3 LocalEulerAngles() const { return EulerFromQuat(_localRotation); }
-    void SetLocalEulerAngles(glm::vec3 degrees) { _localRotation = QuatFromEuler(degrees); }
+    void SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
 
     glm::vec3 Position() const;
     void SetPosition(glm::vec3 p);
@@ -50,6 +61,10 @@ public:
     /// Rotates about the node's own axes by Euler degrees.
     void Rotate(glm::vec3 eulerDegrees);
     void Translate(glm::vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+
+    /// A number that changes whenever the node's world placement may have changed: the node or an
+    /// ancestor was placed, turned, scaled or given a new parent. It only grows.
+    std::uint64_t WorldStamp() const;
 
     glm::mat4 LocalToWorld() const;
     glm::mat4 WorldToLocal() const;
@@ -76,6 +91,9 @@ public:
 private:
     friend class Scene;
     void AttachTo(SceneNode* parent);
+    /// Takes a new stamp from one clock shared by every node, so that any change anywhere in a
+    /// parent chain raises the chain's largest stamp.
+    void Touch();
 
     SceneObject* _owner;
     SceneNode* _parent = nullptr;
@@ -83,6 +101,7 @@ private:
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1.0f};
+    std::uint64_t _stamp = 0;
 };
 
 }  // namespace Engine

@@ -34,13 +34,16 @@ bool PhysicsWorld::Current(const Ref<Volume>& volume, std::uint32_t id) {
     return v && Present(*v) && v->_proxyId == id;
 }
 
-PhysicsWorld::PhysicsWorld(Scene& scene) : SceneSystem(scene) {}
+PhysicsWorld::PhysicsWorld(Scene& scene) : SceneSystem(scene) {
+    _finder.SetCellSize(_cellSize);
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::SetCellSize(float size) {
     if (!(size > 0.0f)) throw ArgumentOutOfRangeError("size", "the cell size must be above 0");
     _cellSize = size;
+    _finder.SetCellSize(size);
 }
 
 void PhysicsWorld::Add(Volume& volume) {
@@ -49,14 +52,26 @@ void PhysicsWorld::Add(Volume& volume) {
     volume._proxyId = _nextProxyId++;
     if (_nextProxyId == 0) _nextProxyId = 1;
     _volumes.push_back(&volume);
+    _placements.emplace_back();
 }
 
 void PhysicsWorld::Remove(Volume& volume) {
     if (volume._proxyId == 0) return;
+    // The last volume takes the freed slot, its placement and its proxy with it.
+    const auto slot = static_cast<std::uint32_t>(volume._slot);
+    const auto lastSlot = static_cast<std::uint32_t>(_volumes.size() - 1);
     Volume* last = _volumes.back();
-    _volumes[volume._slot] = last;
-    last->_slot = volume._slot;
+    _volumes[slot] = last;
+    last->_slot = slot;
     _volumes.pop_back();
+    _placements[slot] = _placements[lastSlot];
+    _placements.pop_back();
+    _finder.Clear(slot);
+    if (slot != lastSlot && _finder.Has(lastSlot)) {
+        Physics::OverlapProxy proxy = _finder.Proxy(lastSlot);
+        _finder.Clear(lastSlot);
+        _finder.Set(slot, proxy);
+    }
     std::uint32_t id = volume._proxyId;
     volume._proxyId = 0;
     std::erase_if(_overlaps, [id](const Overlap& o) { return Involves(o.key, id); });
@@ -67,6 +82,7 @@ void PhysicsWorld::Add(RigidBody& body) {
     if (motion.body) return;  // one body per object: a second one stays out of the simulation
     motion.body = &body;
     _bodies.push_back(&body);
+    MotionChanged();
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
@@ -75,10 +91,12 @@ void PhysicsWorld::Remove(RigidBody& body) {
     it->second.body = nullptr;
     std::erase(_bodies, &body);
     ForgetIfIdle(body.Object());
+    MotionChanged();
 }
 
 void PhysicsWorld::AddMover(SceneObject& object) {
     ++_motion[&object].movers;
+    MotionChanged();
 }
 
 void PhysicsWorld::RemoveMover(SceneObject& object) {
@@ -87,6 +105,7 @@ void PhysicsWorld::RemoveMover(SceneObject& object) {
         throw InvalidOperationError("RemoveMover without a matching AddMover");
     --it->second.movers;
     ForgetIfIdle(object);
+    MotionChanged();
 }
 
 void PhysicsWorld::ForgetIfIdle(const SceneObject& object) {
@@ -94,30 +113,63 @@ void PhysicsWorld::ForgetIfIdle(const SceneObject& object) {
     if (it != _motion.end() && !it->second.body && it->second.movers == 0) _motion.erase(it);
 }
 
-const PhysicsWorld::Motion* PhysicsWorld::NearestMotion(const SceneObject& object, bool withBody) const {
-    for (const SceneNode* n = &object.Node(); n; n = n->Parent()) {
+void PhysicsWorld::Classify(const Volume& volume, Placement& placement) const {
+    placement.moving = false;
+    placement.owner = nullptr;
+    if (_motion.empty()) return;
+    for (const SceneNode* n = &volume.Node(); n; n = n->Parent()) {
         auto it = _motion.find(&n->Object());
-        if (it != _motion.end() && (it->second.body || (!withBody && it->second.movers > 0)))
-            return &it->second;
+        if (it == _motion.end()) continue;
+        if (it->second.movers > 0) placement.moving = true;
+        if (it->second.body) {
+            placement.moving = true;
+            placement.owner = it->second.body;
+            return;
+        }
     }
-    return nullptr;
 }
 
 bool PhysicsWorld::IsMoving(const Volume& volume) const {
-    return NearestMotion(volume.Object(), false) != nullptr;
+    Placement placement;
+    Classify(volume, placement);
+    return placement.moving;
 }
 
-RigidBody* PhysicsWorld::OwnerBody(const Volume& volume) const {
-    const Motion* motion = NearestMotion(volume.Object(), true);
-    return motion ? motion->body : nullptr;
+PhysicsWorld::ShapeSettings PhysicsWorld::SettingsOf(const Volume& v) {
+    return {v._shape, v._centre, v._size, v._radius, v._height, v._isTrigger};
 }
 
 void PhysicsWorld::PhysicsStep(float dt) {
+    PlaceStanding();
     MoveBodies(dt);
     std::vector<Overlap> current = FindOverlaps();
     std::vector<Report> reports = Compare(current);
     _overlaps = std::move(current);
     HandOut(reports);
+}
+
+void PhysicsWorld::PlaceStanding() {
+    for (std::uint32_t slot = 0; slot < _volumes.size(); ++slot) {
+        const Volume& volume = *_volumes[slot];
+        Placement& placement = _placements[slot];
+        if (!Present(volume)) {
+            _finder.Clear(slot);
+            continue;
+        }
+        const std::uint64_t stamp = volume.Node().WorldStamp();
+        const ShapeSettings settings = SettingsOf(volume);
+        if (placement.classed && placement.nodeStamp == stamp && placement.motion == _motionGeneration &&
+            placement.settings == settings)
+            continue;
+        placement.classed = true;
+        placement.nodeStamp = stamp;
+        placement.motion = _motionGeneration;
+        placement.settings = settings;
+        Classify(volume, placement);
+        // A moving volume joins the moving list now and is placed after the bodies have moved.
+        WorldShape shape = placement.moving ? WorldShape{} : volume.InWorld();
+        _finder.Set(slot, {shape, shape.Bounds(), placement.moving, volume._isTrigger});
+    }
 }
 
 void PhysicsWorld::MoveBodies(float dt) {
@@ -135,10 +187,12 @@ void PhysicsWorld::MoveBodies(float dt) {
     if (falling.empty()) return;
 
     std::vector<Aabb> supports;
-    for (Volume* volume : _volumes) {
-        if (volume->_isTrigger || !Present(*volume)) continue;
-        Aabb bounds = volume->Bounds();
-        RigidBody* owner = OwnerBody(*volume);
+    for (std::uint32_t slot = 0; slot < _volumes.size(); ++slot) {
+        const Volume& volume = *_volumes[slot];
+        if (volume._isTrigger || !Present(volume)) continue;
+        const Placement& placement = _placements[slot];
+        Aabb bounds = placement.moving ? volume.Bounds() : _finder.Proxy(slot).bounds;
+        RigidBody* owner = placement.owner;
         if (!owner || owner->_isKinematic || owner->IsDestroying()) {
             supports.push_back(bounds);
             continue;
@@ -159,22 +213,18 @@ void PhysicsWorld::MoveBodies(float dt) {
 }
 
 std::vector<PhysicsWorld::Overlap> PhysicsWorld::FindOverlaps() {
-    _proxies.clear();
-    std::vector<Volume*> present;
-    present.reserve(_volumes.size());
-    for (Volume* volume : _volumes) {
-        if (!Present(*volume)) continue;
-        WorldShape shape = volume->InWorld();
-        _proxies.push_back({shape, shape.Bounds(), IsMoving(*volume), volume->_isTrigger});
-        present.push_back(volume);
+    for (std::uint32_t slot : _finder.Moving()) {
+        const Volume& volume = *_volumes[slot];
+        WorldShape shape = volume.InWorld();
+        _finder.Set(slot, {shape, shape.Bounds(), true, volume._isTrigger});
     }
-    _finder.Find(_proxies, _cellSize, _pairs);
+    _finder.Find(_pairs);
 
     std::vector<Overlap> current;
     current.reserve(_pairs.size());
     for (auto [i, j] : _pairs) {
-        Volume* a = present[i];
-        Volume* b = present[j];
+        Volume* a = _volumes[i];
+        Volume* b = _volumes[j];
         if (a->_proxyId > b->_proxyId) std::swap(a, b);
         current.push_back({PairKey(a->_proxyId, b->_proxyId), a, b});
     }

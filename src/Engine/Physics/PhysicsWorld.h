@@ -10,6 +10,10 @@
 //      were switched on. Every active, enabled component of each object of a pair hears of the
 //      other volume.
 //
+// A volume that stands (does not move, see below) is placed once and again only when its node, an
+// ancestor or its settings change (see SceneNode::WorldStamp), so a yard of still zones costs
+// next to nothing per step; moving volumes are placed every step.
+//
 // Pair rules. Two volumes are tested when at least one is a trigger and at least one moves. A
 // volume moves when its object or an ancestor carries a RigidBody or was declared a mover with
 // AddMover (a navigation agent declares its object so). A pair no longer tested counts as apart.
@@ -25,10 +29,11 @@
 
 #include <glm/vec3.hpp>
 
-#include "Engine/Physics/detail/OverlapFinder.h"
-#include "Engine/Physics/detail/SpatialGrid.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneSystem.h"
+#include "Engine/Physics/WorldShape.h"
+#include "Engine/Physics/detail/OverlapFinder.h"
+#include "Engine/Physics/detail/SpatialGrid.h"
 
 namespace Engine {
 
@@ -83,6 +88,22 @@ private:
         Volume* a;
         Volume* b;
     };
+    // What a volume was last placed with; equal again, the standing volume need not be placed anew.
+    struct ShapeSettings {
+        VolumeShape shape;
+        glm::vec3 centre, size;
+        float radius, height;
+        bool trigger;
+        bool operator==(const ShapeSettings&) const = default;
+    };
+    struct Placement {
+        bool classed = false;  // false until the first step that sees the volume
+        bool moving = false;
+        RigidBody* owner = nullptr;  // the nearest body up the hierarchy
+        std::uint64_t nodeStamp = 0;
+        std::uint64_t motion = 0;  // the motion generation it was classed in
+        ShapeSettings settings{};
+    };
     struct Report {
         ReportKind kind;
         Ref<Volume> a, b;
@@ -94,11 +115,14 @@ private:
     void Add(RigidBody& body);
     void Remove(RigidBody& body);
     void ForgetIfIdle(const SceneObject& object);
+    void MotionChanged() { ++_motionGeneration; }
     /// Still the registration a report was made for: not switched off (nor off and on again) since.
     static bool Current(const Ref<Volume>& volume, std::uint32_t id);
 
-    const Motion* NearestMotion(const SceneObject& object, bool withBody) const;
-    RigidBody* OwnerBody(const Volume& volume) const;
+    void Classify(const Volume& volume, Placement& placement) const;
+    static ShapeSettings SettingsOf(const Volume& volume);
+    /// Classes every volume whose hierarchy, settings or movers changed, and places those that stand.
+    void PlaceStanding();
     void MoveBodies(float dt);
     std::vector<Overlap> FindOverlaps();
     std::vector<Report> Compare(const std::vector<Overlap>& current) const;
@@ -109,13 +133,14 @@ private:
     glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
     float _cellSize = DefaultCellSize;
     std::vector<Volume*> _volumes;
+    std::vector<Placement> _placements;   // by volume slot
+    std::uint64_t _motionGeneration = 1;  // counts changes of bodies and movers
     std::vector<RigidBody*> _bodies;  // in the order they were switched on
     std::unordered_map<const SceneObject*, Motion> _motion;
     std::vector<Overlap> _overlaps;  // sorted by key
     std::uint32_t _nextProxyId = 1;
     Physics::OverlapFinder _finder;
     Physics::SpatialGrid _supportGrid;
-    std::vector<Physics::OverlapProxy> _proxies;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> _pairs;
 };
 

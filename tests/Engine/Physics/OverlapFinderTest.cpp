@@ -57,19 +57,66 @@ std::vector<OverlapProxy> Scatter(unsigned seed) {
     return proxies;
 }
 
+void SetAll(OverlapFinder& finder, const std::vector<OverlapProxy>& proxies) {
+    for (std::uint32_t id = 0; id < proxies.size(); ++id) finder.Set(id, proxies[id]);
+}
+
 TEST(OverlapFinderTest, FindsExactlyThePairsThatTestingEveryPairFinds) {
-    OverlapFinder finder;
     Pairs found;
     for (unsigned seed : {1u, 2u, 3u}) {
         auto proxies = Scatter(seed);
         Pairs expected = EveryPairTested(proxies);
         ASSERT_GT(expected.size(), 50u) << "the scatter should make plenty of pairs";
         for (float cellSize : {0.5f, 4.0f, 100.0f}) {
-            finder.Find(proxies, cellSize, found);
+            OverlapFinder finder;
+            finder.SetCellSize(cellSize);
+            SetAll(finder, proxies);
+            finder.Find(found);
             EXPECT_EQ(found.size(), expected.size())
                 << "each pair once; seed " << seed << " cell " << cellSize;
             EXPECT_EQ(Normalised(found), expected) << "seed " << seed << " cell " << cellSize;
         }
+    }
+}
+
+// Standing proxies stay filed between finds; each round some move, change kind, leave or come
+// back (a few or many), and the cell size changes once, and the pairs are still exactly the
+// brute-force ones.
+TEST(OverlapFinderTest, ProxiesKeptBetweenFindsAndChangedOneByOneGiveTheSamePairs) {
+    auto proxies = Scatter(5);
+    auto reshuffled = Scatter(6);
+    std::vector<bool> present(proxies.size(), true);
+    OverlapFinder finder;
+    SetAll(finder, proxies);
+    std::mt19937 random(9);
+    std::uniform_int_distribution<std::uint32_t> pick(0, static_cast<std::uint32_t>(proxies.size() - 1));
+    Pairs found;
+    for (int round = 0; round < 20; ++round) {
+        // Some rounds change more than a quarter of the proxies, which rebuilds the lasting grid.
+        const int changes = round % 3 == 0 ? 150 : 40;
+        for (int k = 0; k < changes; ++k) {
+            std::uint32_t id = pick(random);
+            if (k % 4 == 0) {
+                finder.Clear(id);
+                present[id] = false;
+                continue;
+            }
+            proxies[id] = reshuffled[pick(random)];  // a new place, shape and kind
+            finder.Set(id, proxies[id]);
+            present[id] = true;
+        }
+        if (round == 10) finder.SetCellSize(1.5f);
+        std::vector<OverlapProxy> live;
+        std::vector<std::uint32_t> ids;
+        for (std::uint32_t id = 0; id < proxies.size(); ++id)
+            if (present[id]) {
+                live.push_back(proxies[id]);
+                ids.push_back(id);
+            }
+        Pairs expected;
+        for (auto [i, j] : EveryPairTested(live)) expected.emplace_back(ids[i], ids[j]);
+        finder.Find(found);
+        EXPECT_EQ(Normalised(found), expected) << "round " << round;
     }
 }
 
@@ -82,8 +129,10 @@ TEST(OverlapFinderTest, AVolumeAtAnUnreadablePlaceMeetsNothingAndHarmsNothing) {
     lost.moving = lost.trigger = true;
     proxies.push_back(lost);
     OverlapFinder finder;
+    finder.SetCellSize(4.0f);
+    SetAll(finder, proxies);
     Pairs found;
-    finder.Find(proxies, 4.0f, found);
+    finder.Find(found);
     EXPECT_EQ(Normalised(found), expected);
 }
 

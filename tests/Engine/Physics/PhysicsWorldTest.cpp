@@ -132,6 +132,69 @@ TEST_F(PhysicsWorldTest, ABodyWalkingThroughATriggerEntersStaysEachStepAndExits)
     EXPECT_EQ(Physics().OverlapCount(), 0u);
 }
 
+// Standing volumes are placed again only when something changed: every kind of change is seen by
+// the next step, whichever way it was made.
+TEST_F(PhysicsWorldTest, AStandingVolumeIsPlacedAgainWhenItsHierarchyOrSettingsChange) {
+    auto& room = world.CreateObject("Room");
+    room.Node().SetPosition({5, 0, 0});
+    auto& zone = world.CreateObject("Zone", &room.Node());
+    Volume& volume = AddBox(zone, {2, 2, 2}, true);
+    auto& far = world.CreateObject("Far");
+    far.Node().SetPosition({10, 0, 0});
+    auto& figure = Figure("Figure", {0, 0, 0});
+    world.Start();
+    auto overlapping = [&] {
+        Steps(1);
+        return Physics().OverlapCount() == 1;
+    };
+    auto setCentre = [&](glm::vec3 centre) {
+        FieldCollector fields;
+        volume.Reflect(fields);
+        for (auto& [name, field] : fields.fields)
+            if (name == "_centre") *std::get<glm::vec3*>(field.value) = centre;
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"the parent moves onto the figure",
+         [&] {
+             room.Node().SetPosition({0, 0, 0});
+         }},
+        {"the centre is set aside",
+         [&] {
+             volume.SetCentre({3, 0, 0});
+         }},
+        {"a visitor writes the centre nearer",
+         [&] {
+             setCentre({0.9f, 0, 0});
+         }},  // x -0.1 to 1.9
+        {"the volume shrinks",
+         [&] {
+             volume.SetSize({0.1f, 0.1f, 0.1f});
+         }},                                                                          // x 0.85 to 0.95
+        {"the parent shrinks", [&] { room.Node().SetLocalScale(glm::vec3(0.5f)); }},  // x 0.425 to 0.475
+        {"it is moved under a far parent", [&] { zone.Node().SetParent(&far.Node(), false); }},
+        {"the far parent comes as a mover",
+         [&] {
+             Physics().AddMover(far);
+             far.Node().SetPosition({-0.9f, 0, 0});
+         }},
+        {"it stands again, then goes",
+         [&] {
+             Physics().RemoveMover(far);
+             far.Node().SetPosition({20, 0, 0});
+         }},
+    };
+    bool expected = false;
+    EXPECT_FALSE(overlapping());
+    for (const auto& [what, change] : changes) {
+        change();
+        expected = !expected;
+        EXPECT_EQ(overlapping(), expected) << what;
+        EXPECT_EQ(overlapping(), expected) << what << ", a step later";
+    }
+    EXPECT_EQ(Ears(figure).Count("Enter Zone"), 4);
+    EXPECT_EQ(Ears(figure).Count("Exit Zone"), 4);
+}
+
 TEST_F(PhysicsWorldTest, OnlyPairsWithATriggerAndSomethingMovingAreReported) {
     enum class Motion { None, Body, Mover, ChildOfBody };
     struct Side {

@@ -27,6 +27,7 @@ void SpatialGrid::Reset(float cellSize) {
     }
     _cellCount = 0;
     _entries.clear();
+    _freeEntries = None;
     _large.clear();
     _all.clear();
 }
@@ -50,8 +51,24 @@ void SpatialGrid::Grow() {
         if (s.generation == _generation) Find(s.key) = s;
 }
 
+std::uint32_t SpatialGrid::NewEntry(std::uint32_t id, std::uint32_t next) {
+    if (_freeEntries == None) {
+        _entries.push_back({id, next});
+        return static_cast<std::uint32_t>(_entries.size() - 1);
+    }
+    std::uint32_t e = _freeEntries;
+    _freeEntries = _entries[e].next;
+    _entries[e] = {id, next};
+    return e;
+}
+
 void SpatialGrid::Insert(std::uint32_t id, const Aabb& box) {
-    if (id >= _marks.size()) _marks.resize(std::max<std::size_t>(id + 1, _marks.size() * 2), 0u);
+    if (id >= _marks.size()) {
+        std::size_t size = std::max<std::size_t>(id + 1, _marks.size() * 2);
+        _marks.resize(size, 0u);
+        _allAt.resize(size, 0u);
+    }
+    _allAt[id] = static_cast<std::uint32_t>(_all.size());
     _all.push_back(id);
     CellRange range = RangeOf(box);
     if (range.Count() > MaxCellsPerBox) {
@@ -66,8 +83,33 @@ void SpatialGrid::Insert(std::uint32_t id, const Aabb& box) {
                 slot = {Key(x, z), _generation, None};
                 ++_cellCount;
             }
-            _entries.push_back({id, slot.head});
-            slot.head = static_cast<std::uint32_t>(_entries.size() - 1);
+            slot.head = NewEntry(id, slot.head);
+        }
+}
+
+void SpatialGrid::Remove(std::uint32_t id, const Aabb& box) {
+    std::uint32_t last = _all.back();
+    _all[_allAt[id]] = last;
+    _allAt[last] = _allAt[id];
+    _all.pop_back();
+    CellRange range = RangeOf(box);
+    if (range.Count() > MaxCellsPerBox) {
+        std::erase(_large, id);
+        return;
+    }
+    // An emptied cell keeps its slot (open addressing has no holes); the next Reset clears it.
+    for (std::int32_t x = range.x0; x <= range.x1; ++x)
+        for (std::int32_t z = range.z0; z <= range.z1; ++z) {
+            Slot& slot = Find(Key(x, z));
+            if (slot.generation != _generation) continue;
+            for (std::uint32_t* link = &slot.head; *link != None; link = &_entries[*link].next) {
+                if (_entries[*link].id != id) continue;
+                std::uint32_t e = *link;
+                *link = _entries[e].next;
+                _entries[e].next = _freeEntries;
+                _freeEntries = e;
+                break;
+            }
         }
 }
 

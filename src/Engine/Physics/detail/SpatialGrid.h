@@ -3,9 +3,10 @@
 // cover, so a query meets only the boxes near it. A box wider than a few cells goes on a short list
 // that every query meets, so a large floor volume costs one entry, not thousands.
 //
-// The grid is rebuilt every step, so it is made for that: cells live in an open-addressed table
-// whose slots are emptied all at once by a new generation number, and each cell's boxes are a
-// chain through one shared list of entries. Nothing is freed between steps.
+// A grid is either rebuilt every step (Reset, then Insert) or kept and changed box by box (Insert,
+// Remove). Cells live in an open-addressed table whose slots are emptied all at once by a new
+// generation number, and each cell's boxes are a chain through one shared list of entries, whose
+// removed entries are taken again by later inserts. Nothing is freed between steps.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     /// Empties the grid and sets the cell size.
     void Reset(float cellSize);
     void Insert(std::uint32_t id, const Aabb& box);
+    /// Takes out the box `id` was inserted with; `box` must be that same box.
+    void Remove(std::uint32_t id, const Aabb& box);
     /// Calls `visit(id)` once for every inserted box filed in a cell `box` covers (possible overlaps;
     /// the caller tests the boxes themselves).
     template <typename F>
@@ -50,6 +53,7 @@ private:
     /// The slot of the cell `key`, or of the empty place where it would go.
     Slot& Find(std::uint64_t key);
     void Grow();
+    std::uint32_t NewEntry(std::uint32_t id, std::uint32_t next);
     bool Mark(std::uint32_t id) {
         if (_marks[id] == _query) return false;
         _marks[id] = _query;
@@ -61,8 +65,10 @@ private:
     std::uint32_t _generation = 1;
     std::size_t _cellCount = 0;
     std::vector<Entry> _entries;
+    std::uint32_t _freeEntries = None;  // a chain of removed entries
     std::vector<std::uint32_t> _large;
     std::vector<std::uint32_t> _all;
+    std::vector<std::uint32_t> _allAt;  // per id: its place in _all
     std::vector<std::uint32_t> _marks;  // per id: the last query that visited it
     std::uint32_t _query = 0;
 };
