@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Camera/Camera.h"
 #include "Engine/Input/Joystick.h"
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Visual/TextLabel.h"
@@ -48,7 +49,8 @@ void FrameRenderer::Draw(Engine::World& world) {
     _ui.BeginFrame();
 
     const Engine::Scene& scene = world.ActiveScene();
-    _drawables.Collect(scene);
+    const Engine::Camera* camera = Engine::Camera::Main(scene);
+    _drawables.Collect(scene, camera ? camera->CullingMask() : -1);
     ViewProjection view = CameraView::Of(scene, width, height);
     _scene.Draw(_drawables.meshes, view);
     DrawWorldTexts(view);

@@ -2,7 +2,8 @@
 
 namespace Gaolkeeper {
 
-void SceneDrawables::Collect(const Engine::Scene& scene) {
+void SceneDrawables::Collect(const Engine::Scene& scene, int cullingMask) {
+    _cullingMask = cullingMask;
     meshes.clear();
     labels.clear();
     canvases.clear();
@@ -13,15 +14,17 @@ void SceneDrawables::Collect(const Engine::Scene& scene) {
 void SceneDrawables::Visit(const Engine::SceneNode& node, bool insideCanvas) {
     const auto& object = node.Object();
     if (!object.ActiveSelf() || object.IsDestroying()) return;
+    const bool onLayer = ((static_cast<unsigned>(_cullingMask) >> object.Layer()) & 1u) != 0;
     for (const auto& component : object.Components()) {
         if (!component->Enabled() || component->IsDestroying()) continue;
         auto* c = component.get();
         if (auto* mesh = dynamic_cast<Engine::MeshRenderer*>(c)) {
-            meshes.push_back(mesh);
+            if (onLayer) meshes.push_back(mesh);
         } else if (auto* label = dynamic_cast<Engine::TextLabel*>(c)) {
-            labels.push_back(label);
+            if (onLayer) labels.push_back(label);
         } else if (auto* canvas = dynamic_cast<Engine::Canvas*>(c)) {
-            if (!insideCanvas) canvases.push_back(canvas);
+            const bool shown = onLayer || canvas->RenderSpace() == Engine::Canvas::Space::Screen;
+            if (!insideCanvas && shown) canvases.push_back(canvas);
             insideCanvas = true;
         } else if (auto* joystick = dynamic_cast<Engine::Joystick*>(c)) {
             joysticks.push_back(joystick);

@@ -83,6 +83,7 @@ protected:
 
     void BuildScene() {
         auto& camera = w.Make<Engine::Camera>("Camera");
+        this->camera = &camera;
         camera.SetProjection(Engine::Camera::Projection::Orthographic);
         camera.SetOrthographicSize(6.0f);
         camera.Node().SetPosition({0, 10, -8});
@@ -144,6 +145,7 @@ protected:
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Gaolkeeper::FrameRenderer> frame;
     Engine::TestWorld w;
+    Engine::Camera* camera = nullptr;
     Engine::MeshRenderer* player = nullptr;
     Engine::MeshRenderer* zone = nullptr;
     Engine::Button* button = nullptr;
@@ -169,6 +171,24 @@ TEST_F(FrameRendererTest, ShapesShowTheirColoursWhereTheViewPutsThem) {
     player->Object().SetActive(false);
     Draw();
     EXPECT_TRUE(ShowsColour(at({-2, 0.5f, 3}), Grey)) << Describe(at({-2, 0.5f, 3}));
+}
+
+TEST_F(FrameRendererTest, TheCameraDrawsOnlyTheLayersOfItsCullingMask) {
+    auto at = [&](glm::vec3 world) { return Pixel(OnScreen(world)); };
+    const glm::vec2 badge = HudPixel({150, 1820});
+    player->Object().SetLayer(7);
+    camera->SetCullingMask(~(1 << 7));
+    Draw();
+    EXPECT_TRUE(ShowsColour(at({0, 1, 0}), Grey)) << "layer 7 left out: " << Describe(at({0, 1, 0}));
+    EXPECT_TRUE(ShowsColour(at({3, 0.02f, 2}), Green)) << Describe(at({3, 0.02f, 2}));
+
+    camera->SetCullingMask(1 << 7);  // 128: layer 7 alone
+    Draw();
+    EXPECT_TRUE(ShowsColour(at({0, 1, 0}), Blue)) << Describe(at({0, 1, 0}));
+    EXPECT_FALSE(ShowsColour(at({3, 0.02f, 2}), Green))
+        << "layer 0 left out: " << Describe(at({3, 0.02f, 2}));
+    EXPECT_FALSE(ShowsColour(at({-3, 0, -4}), Grey)) << Describe(at({-3, 0, -4}));
+    EXPECT_TRUE(ShowsColour(Pixel(badge), Red)) << "the screen's interface is drawn on every mask";
 }
 
 TEST_F(FrameRendererTest, InterfaceIsLaidOverTheSceneFromItsAnchors) {

@@ -7,6 +7,7 @@ namespace Engine {
 SceneObject& Scene::CloneTree(const SceneObject& source, SceneNode* parent, RemapTable& remap) {
     SceneObject& copy = CreateObject(source.Name(), parent);
     copy._activeSelf = source._activeSelf;
+    copy._layer = source._layer;
     copy._node.SetLocalPosition(source._node.LocalPosition());
     copy._node.SetLocalRotation(source._node.LocalRotation());
     copy._node.SetLocalScale(source._node.LocalScale());

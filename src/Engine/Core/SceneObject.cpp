@@ -1,6 +1,7 @@
 #include "Engine/Core/SceneObject.h"
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Scene.h"
 
 namespace Engine {
@@ -38,5 +39,11 @@ void SceneObject::DontDestroyOnLoad() {
 Component* SceneObject::AddComponent(const ComponentType& type) { return _scene->AddComponentTo(*this, type); }
 
 bool SceneObject::IsGone(const Component& c) { return c._destroying; }
+
+void SceneObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= LayerCount)
+        throw ArgumentOutOfRangeError("layer", "a render layer runs from 0 to 31");
+    _layer = layer;
+}
 
 }  // namespace Engine

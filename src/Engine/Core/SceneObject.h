@@ -1,5 +1,6 @@
 #pragma once
-// An object of the scene: a name, an active flag, a scene node and the components it carries.
+// An object of the scene: a name, an active flag, a render layer, a scene node and the components
+// it carries.
 // Objects are made and destroyed through their Scene; components only through AddComponent.
 #include <memory>
 #include <string>
@@ -23,6 +24,14 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     /// The path from the scene root, "/Prison/Shower/Trigger".
     std::string Path() const;
+
+    /// Render layers run from 0 to LayerCount - 1.
+    static constexpr int LayerCount = 32;
+    /// The render layer (0 unless set): cameras draw the object when their culling mask has bit
+    /// `Layer()` set. Each object has its own; children do not take their parent's.
+    int Layer() const { return _layer; }
+    /// Throws `ArgumentOutOfRangeError` ("layer") outside 0 to 31.
+    void SetLayer(int layer);
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const;
@@ -96,6 +105,7 @@ private:
     SceneNode _node;
     std::vector<std::unique_ptr<Component>> _components;
     std::uint64_t _serial = 0;
+    int _layer = 0;
     bool _activeSelf = true;
     bool _destroying = false;
     bool _survivesLoad = false;

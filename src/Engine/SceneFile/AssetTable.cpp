@@ -20,6 +20,13 @@ const void* AssetTable::Find(std::type_index type, std::string_view name) const 
     return found == ofKind->second.end() ? nullptr : found->second.get();
 }
 
+std::string AssetTable::NameOf(std::type_index type, const void* asset) const {
+    if (auto ofKind = _assets.find(type); ofKind != _assets.end())
+        for (const auto& [name, held] : ofKind->second)
+            if (held.get() == asset) return name;
+    return {};
+}
+
 std::vector<std::string> AssetTable::Names(std::type_index type) const {
     std::vector<std::string> names;
     if (auto ofKind = _assets.find(type); ofKind != _assets.end())

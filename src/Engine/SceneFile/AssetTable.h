@@ -23,6 +23,8 @@ public:
     const T* Find(std::string_view name) const {
         return static_cast<const T*>(Find(std::type_index(typeid(T)), name));
     }
+    /// The name of `asset`, an asset of C++ type `type`; empty if the table does not hold it.
+    std::string NameOf(std::type_index type, const void* asset) const;
     /// The names of the assets of one type, sorted.
     std::vector<std::string> Names(std::type_index type) const;
 

@@ -27,6 +27,7 @@ public:
 
     /// The scene the templates live in; it stays loading, so its components never wake.
     Scene& PrefabScene() { return _prefabs; }
+    const Scene& PrefabScene() const { return _prefabs; }
     /// The template object named `name` (a root of the prefab scene), or null.
     SceneObject* Prefab(std::string_view name) const;
 

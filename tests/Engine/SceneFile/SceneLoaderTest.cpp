@@ -32,6 +32,8 @@ TEST(SceneLoaderTest, SettingsAndReferencesReadAsWritten) {
     EXPECT_EQ(Rounded(shower->Node().LocalEulerAngles()), glm::vec3(0, 90, 0));
     EXPECT_EQ(shower->Node().LocalScale(), glm::vec3(2));
     EXPECT_FALSE(trigger->ActiveSelf());
+    EXPECT_EQ(shower->Layer(), 7);
+    EXPECT_EQ(yard->Layer(), 0);
 
     auto* sink = shower->GetComponent<Sink>();
     ASSERT_NE(sink, nullptr);

@@ -155,8 +155,8 @@ void SceneFileReader::ReadObject(const json& spec, SceneNode* parent, const std:
     SceneObject& object = tree.scene->CreateObject(path.substr(path.rfind('/') + 1), parent);
     if (!tree.byPath.emplace(path, &object).second)
         _errors.Add(display, "name", "another object at the same place has this name: paths must be unique");
-    CheckKeys(spec, {"name", "active", "position", "rotation", "scale", "components", "children"}, _errors,
-              display, "");
+    CheckKeys(spec, {"name", "active", "layer", "position", "rotation", "scale", "components", "children"},
+              _errors, display, "");
     for (const auto& [key, value] : spec.items()) ReadPlacement(key, value, object, display);
     if (auto components = spec.find("components"); components != spec.end())
         ReadComponents(*components, object, display, tree.prefab);
@@ -176,6 +176,12 @@ void SceneFileReader::ReadPlacement(const std::string& key, const json& value, S
             object.SetActive(value.get<bool>());
         else
             _errors.Add(display, key, Expected("true or false", value));
+    } else if (key == "layer") {
+        const double layer = value.is_number() ? value.get<double>() : -1.0;
+        if (layer >= 0 && layer < SceneObject::LayerCount && layer == static_cast<int>(layer))
+            object.SetLayer(static_cast<int>(layer));
+        else
+            _errors.Add(display, key, Expected("a layer number from 0 to 31", value));
     } else if (key == "position" || key == "rotation") {
         const Range range = key == "position" ? Range::Coordinate() : Range::Degrees();
         if (!ReadFloats(value, &v.x, 3))
