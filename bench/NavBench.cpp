@@ -1,8 +1,14 @@
 // Building the navigation mesh of a 100 x 100 prison floor, and one physics step of 300 agents
-// walking across it.
+// walking across it. After the table, the same 300 agents walk the same routes in Detour's own
+// dtCrowd on the same mesh, stepped side by side with ours, and the two step times are printed.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <random>
 #include <vector>
 
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
 #include <benchmark/benchmark.h>
 
 #include "Engine/Navigation/NavCrowd.h"
@@ -119,4 +125,147 @@ void BM_StepWalkingAgentsWhileADoorSwitches(benchmark::State& state) {
 }
 BENCHMARK(BM_StepWalkingAgentsWhileADoorSwitches)->Arg(300)->Unit(benchmark::kMicrosecond);
 
+constexpr int CrowdSize = 300;
+constexpr int StepsTimed = 2000;
+constexpr float StepTime = 0.02f;
+
+// Where each agent starts and the destinations it takes in turn, one when it arrives.
+struct Routes {
+    explicit Routes(int count) {
+        std::mt19937 random{11};
+        std::uniform_real_distribution<float> coordinate{-48, 48};
+        auto somewhere = [&] { return glm::vec3{coordinate(random), 0, coordinate(random)}; };
+        for (int i = 0; i < count; ++i) {
+            starts.push_back(somewhere());
+            std::vector<glm::vec3> stops;
+            for (int k = 0; k < 64; ++k) stops.push_back(somewhere());
+            destinations.push_back(std::move(stops));
+        }
+    }
+    glm::vec3 Next(int agent, int& taken) const {
+        const auto& stops = destinations[static_cast<std::size_t>(agent)];
+        return stops[static_cast<std::size_t>(taken++) % stops.size()];
+    }
+    std::vector<glm::vec3> starts;
+    std::vector<std::vector<glm::vec3>> destinations;
+};
+
+// Detour's own crowd on our mesh, set up as ours is: radius 0.3, height 2, speed 3.5,
+// acceleration 8, neighbours within 12 radii, the same sampling of velocities for avoidance.
+struct DetourCrowdReference {
+    DetourCrowdReference(NavMesh& mesh, const Routes& routes) : routes(routes) {
+        dtNavMesh* detour = &mesh.DetourMesh();
+        crowd = dtAllocCrowd();
+        query = dtAllocNavMeshQuery();
+        if (!crowd->init(CrowdSize, 0.3f, detour) || dtStatusFailed(query->init(detour, 2048))) std::abort();
+        dtObstacleAvoidanceParams avoidance{0.5f, 2.0f, 0.75f, 0.75f, 2.5f, 2.5f, 33, 5, 2, 2};
+        crowd->setObstacleAvoidanceParams(0, &avoidance);
+        dtCrowdAgentParams params{};
+        params.radius = 0.3f;
+        params.height = 2.0f;
+        params.maxAcceleration = 8.0f;
+        params.maxSpeed = 3.5f;
+        params.collisionQueryRange = 0.3f * 12;
+        params.pathOptimizationRange = 0.3f * 30;
+        params.separationWeight = 2.0f;
+        params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                             DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+        params.obstacleAvoidanceType = 0;
+        for (int i = 0; i < CrowdSize; ++i) {
+            glm::vec3 start = routes.starts[static_cast<std::size_t>(i)];
+            agents.push_back(crowd->addAgent(&start.x, &params));
+            Send(i);
+        }
+    }
+    ~DetourCrowdReference() {
+        dtFreeCrowd(crowd);
+        dtFreeNavMeshQuery(query);
+    }
+    void Send(int i) {
+        const glm::vec3 goal = routes.Next(i, taken[static_cast<std::size_t>(i)]);
+        const float extents[3] = {2, 2, 2};
+        dtPolyRef ref = 0;
+        float nearest[3];
+        query->findNearestPoly(&goal.x, extents, crowd->getFilter(0), &ref, nearest);
+        if (ref) crowd->requestMoveTarget(agents[static_cast<std::size_t>(i)], ref, nearest);
+    }
+    void SendOnArrived() {
+        for (int i = 0; i < CrowdSize; ++i) {
+            const dtCrowdAgent* a = crowd->getAgent(agents[static_cast<std::size_t>(i)]);
+            const float dx = a->npos[0] - a->targetPos[0], dz = a->npos[2] - a->targetPos[2];
+            if (dx * dx + dz * dz < 0.25f) Send(i);
+        }
+    }
+    void Step() { crowd->update(StepTime, nullptr); }
+
+    const Routes& routes;
+    dtCrowd* crowd = nullptr;
+    dtNavMeshQuery* query = nullptr;
+    std::vector<int> agents;
+    std::vector<int> taken = std::vector<int>(CrowdSize, 0);
+};
+
+// Our crowd walking the same routes.
+struct OurCrowd {
+    OurCrowd(NavMesh& mesh, const Routes& routes) : crowd(mesh), routes(routes) {
+        for (int i = 0; i < CrowdSize; ++i) {
+            agents.push_back(crowd.AddAgent(routes.starts[static_cast<std::size_t>(i)]));
+            Send(i);
+        }
+    }
+    void Send(int i) {
+        crowd.SetDestination(agents[static_cast<std::size_t>(i)],
+                             routes.Next(i, taken[static_cast<std::size_t>(i)]));
+    }
+    void SendOnArrived() {
+        for (int i = 0; i < CrowdSize; ++i)
+            if (crowd.RemainingDistance(agents[static_cast<std::size_t>(i)]) < 0.5f) Send(i);
+    }
+    void Step() { crowd.Step(StepTime); }
+
+    NavCrowd crowd;
+    const Routes& routes;
+    std::vector<NavAgentId> agents;
+    std::vector<int> taken = std::vector<int>(CrowdSize, 0);
+};
+
+// Milliseconds per step, stepping the two crowds in turn so that both see the same machine.
+void CompareWithDetourCrowd() {
+    NavMesh mesh(PrisonFloor());
+    const Routes routes(CrowdSize);
+    OurCrowd ours(mesh, routes);
+    DetourCrowdReference detour(mesh, routes);
+    double oursTime = 0, detourTime = 0;
+    auto timed = [](auto& crowd) {
+        const auto start = std::chrono::steady_clock::now();
+        crowd.Step();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (int step = 0; step < 50 + StepsTimed; ++step) {
+        const double a = timed(ours), b = timed(detour);
+        if (step >= 50) {
+            oursTime += a;
+            detourTime += b;
+        }
+        if (step % 50 == 0) {
+            ours.SendOnArrived();
+            detour.SendOnArrived();
+        }
+    }
+    std::printf("\n%d agents on the same mesh and routes, mean of %d steps of %.2f s:\n", CrowdSize,
+                StepsTimed, StepTime);
+    std::printf("  our crowd:          %.3f ms a step\n", oursTime / StepsTimed);
+    std::printf("  Detour's dtCrowd:   %.3f ms a step\n", detourTime / StepsTimed);
+    std::printf("  ours / dtCrowd:     %.2f\n", oursTime / detourTime);
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    CompareWithDetourCrowd();
+    return 0;
+}

@@ -193,4 +193,8 @@ std::uint64_t NavMesh::Revision() const {
     return _data->revision;
 }
 
+dtNavMesh& NavMesh::DetourMesh() const {
+    return *_data->mesh;
+}
+
 }  // namespace Engine

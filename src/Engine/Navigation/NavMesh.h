@@ -10,6 +10,8 @@
 #include "Engine/Navigation/NavPath.h"
 #include "Engine/Navigation/NavSurface.h"
 
+class dtNavMesh;
+
 namespace Engine {
 
 namespace Navigation {
@@ -67,6 +69,9 @@ public:
     bool IsObstacleEnabled(int id) const;
     /// Goes up whenever obstacles change the mesh's polygons.
     std::uint64_t Revision() const;
+    /// Detour's own mesh, for driving Detour's pieces on it directly (NavBench's reference crowd).
+    /// Switching obstacles rebuilds its tiles under whatever holds it.
+    dtNavMesh& DetourMesh() const;
 
 private:
     friend class NavCrowd;
