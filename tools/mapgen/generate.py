@@ -7,8 +7,8 @@
 One module per subsystem, each adding its objects at the places named in places.py:
 layout (floors, areas, walls, fences), player (player, camera, joystick, HUD), bus, shower,
 shops, prisoners (the prisoner template and the queues from the shower to the shops), cells, money,
-assistants, rooms, tutorials, ads (the ad layer), and economy (levels, buy zones, prices), which
-runs last since its zones point at the stations the others placed.
+assistants, rooms, upgrades (the upgrades panel), tutorials, ads (the ad layer), and economy (levels,
+buy zones, prices), which runs last since its zones point at the stations the others placed.
 """
 
 import argparse
@@ -33,6 +33,7 @@ import shops  # noqa: E402
 import shower  # noqa: E402
 import stations  # noqa: E402
 import tutorials  # noqa: E402
+import upgrades  # noqa: E402
 from places import LEVELS  # noqa: E402
 from scene import PRISON_YAW, Scene  # noqa: E402
 
@@ -40,7 +41,7 @@ REPO = pathlib.Path(__file__).resolve().parents[2]
 OUTPUT = REPO / "scenes" / "MainScene_ITER_2.scene.json"
 PLAN = REPO / "docs" / "map-plan.svg"
 # The station modules, in the order their objects are written.
-STATION_MODULES = [bus, shower, shops, prisoners, cells, money, assistants, rooms, tutorials, ads]
+STATION_MODULES = [bus, shower, shops, prisoners, cells, money, assistants, rooms, upgrades, tutorials, ads]
 
 
 def build():

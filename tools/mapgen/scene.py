@@ -102,6 +102,8 @@ class Scene:
         self.materials = {}
         self.layers = ["Default Stackable"]
         self.prefabs = []
+        # Data assets by kind and name, beside the materials and the layer table.
+        self.assets = {}
         self.roots = []
         self.floors = []
         self.walls = []
@@ -148,6 +150,7 @@ class Scene:
             "assets": {
                 "Material": {name: {"colour": colour} for name, colour in self.materials.items()},
                 "StackableLayers": {"StackableLayers": {"_layers": layers}},
+                **self.assets,
             },
             "prefabs": self.prefabs,
             "objects": [r.document() for r in self.roots],

@@ -1,5 +1,6 @@
 #include "Game/Economy/RoomsMenu.h"
 
+#include "Game/Economy/UpgradesShop.h"
 #include "IdleGame/Trigger.h"
 
 using Brenvik::IdleGame::Trigger;
@@ -11,6 +12,11 @@ void RoomsMenu::Reflect(Engine::Reflector& r) {
     r.Field("_upgradesTrigger", _upgradesTrigger);
 }
 
+void RoomsMenu::Awake() {
+    if (Engine::SceneObject* panel = _upgradesPanel.Get())
+        _upgradesShop = panel->GetComponent<UpgradesShop>();
+}
+
 void RoomsMenu::OnEnable() {
     if (Trigger* hr = _hrTrigger.Get()) {
         _hrEnter =
@@ -18,8 +24,12 @@ void RoomsMenu::OnEnable() {
         _hrExit = hr->Exit.Subscribe([this] { Close(_hrOpen, _hrPanel.Get()); });
     }
     if (Trigger* up = _upgradesTrigger.Get()) {
-        _upgradesEnter = up->Enter.Subscribe(
-            [this, up] { _upgradesOpen = OpenForPlayer(*up, _upgradesPanel.Get()) || _upgradesOpen; });
+        _upgradesEnter = up->Enter.Subscribe([this, up] {
+            if (!OpenForPlayer(*up, _upgradesPanel.Get())) return;
+            _upgradesOpen = true;
+            // Every entry while the player owns no speed step opens the panel guided.
+            if (UpgradesShop* shop = _upgradesShop.Get()) shop->TryChangeState(false, true);
+        });
         _upgradesExit = up->Exit.Subscribe([this] { Close(_upgradesOpen, _upgradesPanel.Get()); });
     }
 }

@@ -8,6 +8,8 @@ namespace Brenvik::IdleGame {
 class Trigger;
 }
 
+class UpgradesShop;
+
 /// Listens to the floor triggers of the hiring room and the upgrades room: the player walking in
 /// shows the room's panel, walking out hides it. An assistant in a room opens nothing.
 class RoomsMenu : public Engine::Component {
@@ -15,6 +17,8 @@ public:
     static constexpr const char* TypeName = "RoomsMenu";
 
     void Reflect(Engine::Reflector& r) override;
+    /// Finds the upgrades shop on the upgrades panel.
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -27,6 +31,7 @@ private:
     Engine::Ref<Engine::SceneObject> _upgradesPanel;
     Engine::Ref<Brenvik::IdleGame::Trigger> _hrTrigger;
     Engine::Ref<Brenvik::IdleGame::Trigger> _upgradesTrigger;
+    Engine::Ref<UpgradesShop> _upgradesShop;
     // Whether the panel is open for the player: only the player's leaving closes it.
     bool _hrOpen = false;
     bool _upgradesOpen = false;

@@ -1,0 +1,76 @@
+"""The upgrades panel on the HUD: the capacity and speed buttons with their price texts, the covers
+shown while the balance cannot pay, a level bar per ladder, the exit button and the parts of the
+guided first visit (a dimming background, an arrow at the speed button); the two ladders as data
+assets. The rooms menu shows the panel while the player stands in the upgrades room."""
+
+from scene import comp, ref
+
+PANEL = "/Hud/UpgradesPanel"
+# (level, value, price) of each step; the player starts with capacity 5 and speed 5 (player.py).
+CAPACITY_LADDER = [(1, 7, 0), (2, 9, 150), (3, 12, 600), (4, 15, 2400)]
+SPEED_LADDER = [(1, 6, 0), (2, 7, 200), (3, 8, 800), (4, 9.5, 3200)]
+BAR_WIDTH = 360
+BAR_STEP = BAR_WIDTH / 4
+BUTTON_SIZE = [420, 300]
+
+
+def rect(anchor, position, size):
+    return comp("UiRect", _anchor=anchor, _position=position, _size=size)
+
+
+def text(node, name, value, position, size, font):
+    return node.add(name).with_(rect([0.5, 0.5], position, size), comp("TextField", _text=value, _fontSize=font))
+
+
+def ladder_assets(scene, kind, steps):
+    names = []
+    for level, value, price in steps:
+        name = f"{kind}{level}"
+        scene.assets.setdefault(kind, {})[name] = {"_level": level, "_value": value, "_price": price}
+        names.append(name)
+    return names
+
+
+def column(panel, name, label, x, colour):
+    """One ladder's column: its label, its button (price text and cover inside) and its level bar."""
+    text(panel, name + "Label", label, [x, 250], [440, 80], 56)
+    button = panel.add(name + "Button").with_(
+        rect([0.5, 0.5], [x, 40], BUTTON_SIZE), comp("Image", _colour=colour), comp("Button"))
+    text(button, "Price", "", [0, 0], BUTTON_SIZE, 80)
+    button.add("Cover").with_(rect([0.5, 0.5], [0, 0], BUTTON_SIZE), comp("Image", _colour=[0.05, 0.05, 0.08, 0.7]))
+    panel.add(name + "BarBack").with_(rect([0.5, 0.5], [x, -180], [BAR_WIDTH, 36]),
+                                     comp("Image", _colour=[0.2, 0.22, 0.28, 1]))
+    panel.add(name + "Bar").with_(rect([0.5, 0.5], [x, -180], [0, 36]), comp("Image", _colour=[0.35, 0.85, 0.45, 1]))
+    return button
+
+
+def build(scene, prison):
+    hud = scene.find("/Hud")
+    try:
+        panel = scene.find(PANEL)
+        panel.components = []
+    except KeyError:
+        panel = hud.add("UpgradesPanel", active=False)
+    panel.with_(rect([0.5, 0], [0, 620], [1000, 820]), comp("Image", _colour=[0.1, 0.12, 0.16, 0.9]))
+    panel.add("Background").with_(rect([0.5, 0.5], [0, 0], [1000, 820]), comp("Image", _colour=[0, 0, 0, 0.35]))
+    if not any(c.name == "Title" for c in panel.children):
+        text(panel, "Title", "Upgrades", [0, 350], [600, 90], 64)
+    column(panel, "Capacity", "Capacity", -240, [0.95, 0.6, 0.1, 1])
+    speed = column(panel, "Speed", "Speed", 240, [0.2, 0.6, 0.95, 1])
+    speed.with_(comp("AnimationController", _controller="UpgradeIcon"))
+    panel.add("Arrow").with_(rect([0.5, 0.5], [240, -290], [90, 120]), comp("Image", _colour=[1, 0.85, 0.2, 1]))
+    exit_button = panel.add("Exit").with_(rect([1, 1], [-70, -70], [110, 110]),
+                                          comp("Image", _colour=[0.8, 0.2, 0.2, 1]), comp("Button"))
+    text(exit_button, "X", "X", [0, 0], [110, 110], 64)
+    panel.with_(comp(
+        "UpgradesShop",
+        _capacityButton=ref("CapacityButton"), _stackPresenter=ref("/Player", "PlayerStackPresenter"),
+        _fillCapacityImage=ref("CapacityBar"), _capacityPriceText=ref("CapacityButton/Price"),
+        _capacityUpgrades=ladder_assets(scene, "CapacityUpgrade", CAPACITY_LADDER),
+        _imageForBlockCapacity=ref("CapacityButton/Cover"),
+        _speedButton=ref("SpeedButton"), _playerAgent=ref("/Player"), _fillSpeedImage=ref("SpeedBar"),
+        _speedPriceText=ref("SpeedButton/Price"), _speedUpgrades=ladder_assets(scene, "SpeedUpgrade", SPEED_LADDER),
+        _imageForBlockSpeed=ref("SpeedButton/Cover"), _defaultSize=BUTTON_SIZE, _arrowUI=ref("Arrow"),
+        _tutorialIconAnimation=ref("SpeedButton"), _background=ref("Background"), _exitButton=ref("Exit"),
+        _playerSavePresenter=ref("/Saves", "PlayerSavePresenter"), _imageFillWidthStep=BAR_STEP,
+        _upgradesMaxLevel=4))
