@@ -1,5 +1,6 @@
 #include "Game/Economy/RoomsMenu.h"
 
+#include "Ads/AdUtils.h"
 #include "Game/Economy/UpgradesShop.h"
 #include "IdleGame/Trigger.h"
 
@@ -27,6 +28,7 @@ void RoomsMenu::OnEnable() {
         _upgradesEnter = up->Enter.Subscribe([this, up] {
             if (!OpenForPlayer(*up, _upgradesPanel.Get())) return;
             _upgradesOpen = true;
+            AdUtils::ShowBlackAd(GetWorld());
             // Every entry while the player owns no speed step opens the panel guided.
             if (UpgradesShop* shop = _upgradesShop.Get()) shop->TryChangeState(false, true);
         });

@@ -11,7 +11,8 @@ class Trigger;
 class UpgradesShop;
 
 /// Listens to the floor triggers of the hiring room and the upgrades room: the player walking in
-/// shows the room's panel, walking out hides it. An assistant in a room opens nothing.
+/// shows the room's panel, walking out hides it; the upgrades room also asks for an interstitial
+/// ad and opens its shop guided until a speed step is owned. An assistant in a room opens nothing.
 class RoomsMenu : public Engine::Component {
 public:
     static constexpr const char* TypeName = "RoomsMenu";

@@ -1,12 +1,21 @@
-// The rooms menu opens a room's panel for the player, never for an assistant.
+// The rooms menu opens a room's panel for the player, never for an assistant; the upgrades room
+// also asks for an interstitial ad and opens its shop guided while no speed step is owned.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/UiRect.h"
 #include "Game/Economy/RoomsMenu.h"
+#include "Game/Economy/UpgradesShop.h"
 #include "IdleGame/AssistantCollision.h"
 #include "IdleGame/PlayerCollision.h"
 #include "IdleGame/SetSetting.h"
 #include "IdleGame/Trigger.h"
 #include "IdleGame/TriggerFixture.h"
+#include "Platform/DebugLog.h"
+#include "Platform/PublisherSdk.h"
 
 namespace {
 
@@ -23,8 +32,15 @@ struct RoomsMenuTest : ::testing::Test {
     Engine::SceneObject& upgradesPanel = world.CreateObject("UpgradesPanel");
     Engine::SceneObject& player = MakeBody<PlayerCollision>(world, "Player");
     Engine::SceneObject& assistant = MakeBody<AssistantCollision>(world, "Assistant");
+    UpgradesShop& shop = *upgradesPanel.AddComponent<UpgradesShop>();
+    Engine::Button& exitButton = world.Make<Engine::Button>("Exit");
+    Engine::UiRect& arrow = world.Make<Engine::UiRect>("Arrow");
+    Platform::PublisherSdk& sdk = world.GetWorld().Service<Platform::PublisherSdk>();
 
     void SetUp() override {
+        world.GetWorld().Service<Platform::DebugLog>().SetSink(nullptr);
+        SetSetting(shop, "_exitButton", &exitButton);
+        SetSetting(shop, "_arrowUI", &arrow);
         // The two rooms stand apart; the fixture's volumes sit at the origin.
         upgradesRoom.Node().SetPosition({20, 0, 0});
         auto& menu = world.Make<RoomsMenu>("Menu");
@@ -35,6 +51,11 @@ struct RoomsMenuTest : ::testing::Test {
         hrPanel.SetActive(false);
         upgradesPanel.SetActive(false);
         world.Start();
+    }
+    int BlackAdsAsked() const {
+        return static_cast<int>(
+            std::count_if(sdk.Requests().begin(), sdk.Requests().end(),
+                          [](const std::string& r) { return r.starts_with("show second interstitial"); }));
     }
 };
 
@@ -47,6 +68,34 @@ TEST_F(RoomsMenuTest, ThePlayerWalkingInShowsTheRoomsPanelAndWalkingOutHidesIt) 
     EXPECT_TRUE(upgradesPanel.ActiveSelf());
     WalkTo(world, player, Outside);
     EXPECT_FALSE(upgradesPanel.ActiveSelf());
+}
+
+TEST_F(RoomsMenuTest, EveryEntryToTheUpgradesRoomOpensTheShopGuidedWhileNoSpeedStepIsOwned) {
+    WalkTo(world, player, {20, 0, 0});
+    ASSERT_TRUE(upgradesPanel.ActiveSelf());
+    EXPECT_TRUE(shop.IsGuided());
+    WalkTo(world, player, Outside);
+
+    // Whatever the panel was left showing, the next entry starts the guided visit again.
+    arrow.Object().SetActive(false);
+    exitButton.SetInteractable(true);
+    WalkTo(world, player, {20, 0, 0});
+    EXPECT_TRUE(upgradesPanel.ActiveSelf());
+    EXPECT_TRUE(shop.IsGuided());
+    EXPECT_TRUE(arrow.Object().ActiveSelf()) << "the arrow points at the speed button";
+    EXPECT_FALSE(exitButton.Interactable()) << "only the speed button works on a guided visit";
+}
+
+TEST_F(RoomsMenuTest, OnlyThePlayerWalkingIntoTheUpgradesRoomIsShownAnInterstitial) {
+    WalkTo(world, assistant, {20, 0, 0});
+    WalkTo(world, assistant, Outside);
+    WalkTo(world, player, Inside);
+    EXPECT_EQ(BlackAdsAsked(), 0) << "an assistant, or the hiring room, shows no ad";
+    WalkTo(world, player, {20, 0, 0});
+    EXPECT_EQ(BlackAdsAsked(), 1);
+    WalkTo(world, player, Outside);
+    WalkTo(world, player, {20, 0, 0});
+    EXPECT_EQ(BlackAdsAsked(), 2) << "one ad at every entry";
 }
 
 TEST_F(RoomsMenuTest, AnAssistantInTheRoomOpensNothingAndItsLeavingClosesNothing) {
