@@ -1,8 +1,12 @@
 """Money piles: by every sale point a pile (its trigger volume and `MoneyConteiner`) with the money
 spawner that drops the sale point's bills onto it, and the starting pile of the first tutorial,
-whose bills lie on it from the start."""
+whose bills lie on it from the start.
 
-from places import STATIONS
+A pile `<Station>Money` belongs to the sale point `<Station>`: its spawner listens to the `Store`
+that the station modules put on that station (the shower, a shop...). A pile whose sale point has
+no store yet gets no bills until one is placed there."""
+
+from places import STATIONS, station_path
 from scene import Node, box, comp, pad, ref
 from stations import place
 
@@ -15,10 +19,24 @@ BILL_SIZE = [0.5, 0.06, 0.26]
 # Where the bills of a sale fall from, in turn: a ring over the pile.
 DROP_POINTS = [(-0.6, -0.4), (0.0, -0.5), (0.6, -0.4), (-0.5, 0.3), (0.1, 0.4), (0.6, 0.3)]
 DROP_HEIGHT = 1.4
+# The kinds of `Store` a sale point carries.
+STORE_KINDS = ["Shower", "Shop", "ClothOnExit", "AutoStore", "CountedStore"]
 
 
 def pile_names():
     return [name for name in STATIONS if name.endswith("Money") and name != "TutorialMoney"]
+
+
+def sale_point_store(scene, pile_name):
+    """The reference to the store of the pile's sale point, or None when it has none."""
+    station = pile_name[:-len("Money")]
+    if station not in STATIONS:
+        return None
+    node = scene.find(station_path(station))
+    for c in node.components:
+        if c["type"] in STORE_KINDS:
+            return ref(node.path, c["type"])
+    return None
 
 
 def bill(node, reward=BILL_REWARD):
@@ -44,9 +62,11 @@ def build(scene, prison):
         drops = node.add("Drops")
         for i, (x, z) in enumerate(DROP_POINTS):
             drops.add(f"Drop{i}", position=[x, DROP_HEIGHT, z])
+        store = sale_point_store(scene, name)
         node.add("Spawner").with_(comp(
             "MoneySpawner", _moneyTemplate={"prefab": "Bill"}, _maxCount=PILE_CAPACITY,
-            _points=[ref(f"../Drops/Drop{i}") for i in range(len(DROP_POINTS))], _moneyConteiner=ref("..")))
+            _points=[ref(f"../Drops/Drop{i}") for i in range(len(DROP_POINTS))], _moneyConteiner=ref(".."),
+            **({"_store": store} if store else {})))
     tutorial = place(prison, "TutorialMoney", None, None)
     pile(scene, tutorial)
     for i in range(BILLS_IN_TUTORIAL_PILE):
