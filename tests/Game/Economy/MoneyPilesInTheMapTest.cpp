@@ -19,8 +19,8 @@
 #include "GameComponents.h"
 #include "IdleGame/SetSetting.h"
 #include "IdleGame/SoftCurrencyHolder.h"
+#include "IdleGame/StackPresenter.h"
 #include "IdleGame/StackableObjectPresenter.h"
-#include "IdleGame/StoragePresenter.h"
 
 namespace {
 
