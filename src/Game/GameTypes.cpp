@@ -36,6 +36,10 @@
 #include "Game/Economy/UnlocableCellZone.h"
 #include "Game/Economy/UnlockableAssistant.h"
 #include "Game/Economy/UpgradesShop.h"
+#include "Game/Guidance/ArrowStateChanger.h"
+#include "Game/Guidance/OutlineZone.h"
+#include "Game/Guidance/Tutorial.h"
+#include "Game/Guidance/TutorialMoney.h"
 #include "Game/Player/HandStateHandler.h"
 #include "Game/Player/Mover.h"
 #include "Game/Player/PhysStackHolder.h"
@@ -133,6 +137,13 @@ void RegisterPrisonerComponents(Engine::ComponentRegistry& registry) {
     registry.Add<MineTrigger>();
 }
 
+void RegisterGuidanceComponents(Engine::ComponentRegistry& registry) {
+    registry.Add<Tutorial>();
+    registry.Add<TutorialMoney>();
+    registry.Add<ArrowStateChanger>();
+    registry.Add<OutlineZone>();
+}
+
 }  // namespace
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
@@ -162,6 +173,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<UnlocableCellZone>();
     registry.Add<UnlockableAssistant>();
     RegisterAssistantComponents(registry);
+    RegisterGuidanceComponents(registry);
 }
 
 void RegisterGameAssets(Engine::AssetRegistry& registry) {
