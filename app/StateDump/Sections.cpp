@@ -13,6 +13,8 @@ nlohmann::ordered_json ActiveObjectsSection(const Context&);
 nlohmann::ordered_json PrisonersSection(const Context&);
 nlohmann::ordered_json QueuesSection(const Context&);
 nlohmann::ordered_json ShopsSection(const Context&);
+nlohmann::ordered_json TutorialsSection(const Context&);
+nlohmann::ordered_json CameraSection(const Context&);
 
 std::span<const Section> Sections() {
     static const Section sections[] = {
@@ -26,6 +28,8 @@ std::span<const Section> Sections() {
         {"prisoners", PrisonersSection},
         {"queues", QueuesSection},
         {"shops", ShopsSection},
+        {"tutorials", TutorialsSection},
+        {"camera", CameraSection},
     };
     return sections;
 }

@@ -37,10 +37,16 @@
 #include "Game/Economy/UnlockableAssistant.h"
 #include "Game/Economy/UpgradesShop.h"
 #include "Game/Guidance/ArrowStateChanger.h"
+#include "Game/Guidance/CameraSwitcher.h"
 #include "Game/Guidance/OutlineZone.h"
 #include "Game/Guidance/Tutorial.h"
 #include "Game/Guidance/TutorialMoney.h"
+#include "Game/Player/Billboard.h"
+#include "Game/Player/EnableDepth.h"
+#include "Game/Player/GUIRotator.h"
 #include "Game/Player/HandStateHandler.h"
+#include "Game/Player/IconAnimator.h"
+#include "Game/Player/LayersSwitcher.h"
 #include "Game/Player/Mover.h"
 #include "Game/Player/PhysStackHolder.h"
 #include "Game/Player/PlayerAnimator.h"
@@ -142,6 +148,12 @@ void RegisterGuidanceComponents(Engine::ComponentRegistry& registry) {
     registry.Add<TutorialMoney>();
     registry.Add<ArrowStateChanger>();
     registry.Add<OutlineZone>();
+    registry.Add<CameraSwitcher>();
+    registry.Add<GUIRotator>();
+    registry.Add<IconAnimator>();
+    registry.Add<LayersSwitcher>();
+    registry.Add<Billboard>();
+    registry.Add<EnableDepth>();
 }
 
 }  // namespace

@@ -41,6 +41,11 @@ int Tutorial::ActiveArrow() const {
     return -1;
 }
 
+const char* Tutorial::Step() const {
+    if (_isTutorialCompleted) return "finished";
+    return _isPileCollected ? "buyShower" : "collectMoney";
+}
+
 void Tutorial::OnEnable() {
     if (auto* saves = _playerSavePresenter.Get())
         _loaded = saves->Loaded.Subscribe([this] { OnSavesLoaded(); });
@@ -72,6 +77,7 @@ void Tutorial::OnSavesLoaded() {
 }
 
 void Tutorial::OnMoneyPullEmpty() {
+    _isPileCollected = true;
     if (BuyZonePresenter* zone = _showerZone.Get()) AnimationScale(zone->Node());
     ChangeActiveArrow(0, 1);
 }

@@ -35,6 +35,8 @@ public:
     bool IsTutorialCompleted() const { return _isTutorialCompleted; }
     /// The arrow shown now (-1 when none is).
     int ActiveArrow() const;
+    /// "collectMoney", "buyShower" or "finished".
+    const char* Step() const;
 
     void Reflect(Engine::Reflector& r) override;
     void OnEnable() override;
@@ -66,5 +68,6 @@ private:
     Engine::Ref<Engine::SceneNode> _bus;
 
     bool _isTutorialCompleted = false;
+    bool _isPileCollected = false;
     Engine::Subscription _loaded, _unlocked, _moneyPullEmpty;
 };
