@@ -15,6 +15,9 @@ nlohmann::ordered_json QueuesSection(const Context&);
 nlohmann::ordered_json ShopsSection(const Context&);
 nlohmann::ordered_json TutorialsSection(const Context&);
 nlohmann::ordered_json CameraSection(const Context&);
+nlohmann::ordered_json BusSection(const Context&);
+nlohmann::ordered_json CellsSection(const Context&);
+nlohmann::ordered_json PoolSection(const Context&);
 
 std::span<const Section> Sections() {
     static const Section sections[] = {
@@ -30,6 +33,9 @@ std::span<const Section> Sections() {
         {"shops", ShopsSection},
         {"tutorials", TutorialsSection},
         {"camera", CameraSection},
+        {"bus", BusSection},
+        {"cells", CellsSection},
+        {"pool", PoolSection},
     };
     return sections;
 }

@@ -54,12 +54,26 @@
 #include "Game/Player/PlayerMover.h"
 #include "Game/Prisoners/AutoStore.h"
 #include "Game/Prisoners/BeforeShowerQueueContainer.h"
+#include "Game/Prisoners/Bus.h"
 #include "Game/Prisoners/Buyer.h"
+#include "Game/Prisoners/Cell.h"
+#include "Game/Prisoners/CellDoor.h"
+#include "Game/Prisoners/CellQueueContainer.h"
+#include "Game/Prisoners/CellsControl.h"
 #include "Game/Prisoners/ClothOnExit.h"
 #include "Game/Prisoners/Construction.h"
 #include "Game/Prisoners/ConsumersContainer.h"
 #include "Game/Prisoners/Distributor.h"
 #include "Game/Prisoners/Door.h"
+#include "Game/Prisoners/ExitClothQueueContainer.h"
+#include "Game/Prisoners/FinishTrigger.h"
+#include "Game/Prisoners/ForCreo/Cell.h"
+#include "Game/Prisoners/ForCreo/CellsConteiner.h"
+#include "Game/Prisoners/ForCreo/DoorButton.h"
+#include "Game/Prisoners/ForCreo/PointsConteiner.h"
+#include "Game/Prisoners/ForCreo/PrisonersQueuePoint.h"
+#include "Game/Prisoners/ForCreo/QueueCellsZone.h"
+#include "Game/Prisoners/ForCreo/QueuePrisoners.h"
 #include "Game/Prisoners/ManualMachineTrigger.h"
 #include "Game/Prisoners/MineTrigger.h"
 #include "Game/Prisoners/OfficeDoor.h"
@@ -74,6 +88,7 @@
 #include "Game/Prisoners/PrisonerProducerZone.h"
 #include "Game/Prisoners/PrisonerStackableObjectPresenter.h"
 #include "Game/Prisoners/PrisonerStateMachine.h"
+#include "Game/Prisoners/PrisonersConteiner.h"
 #include "Game/Prisoners/ProdusersContainer.h"
 #include "Game/Prisoners/QueueContainer.h"
 #include "Game/Prisoners/QueueHandler.h"
@@ -81,10 +96,14 @@
 #include "Game/Prisoners/ShopModel.h"
 #include "Game/Prisoners/Shower.h"
 #include "Game/Prisoners/ShowerAnimator.h"
+#include "Game/Prisoners/ShowerQueueContainer.h"
+#include "Game/Prisoners/StartPool.h"
 #include "Game/Prisoners/Store.h"
 #include "Game/Prisoners/StoreCollisionHandler.h"
+#include "Game/Prisoners/TriggerForBus.h"
 #include "Game/Prisoners/TriggerForPrisoners.h"
 #include "Game/Prisoners/Washer.h"
+#include "Game/Prisoners/Wheel.h"
 
 namespace {
 
@@ -137,6 +156,25 @@ void RegisterPrisonerComponents(Engine::ComponentRegistry& registry) {
     registry.Add<Door>();
     registry.Add<OfficeDoor>();
     registry.Add<Plug>();
+    registry.Add<ShowerQueueContainer>();
+    registry.Add<ExitClothQueueContainer>();
+    registry.Add<CellQueueContainer>();
+    registry.Add<Cell>();
+    registry.Add<CellDoor>();
+    registry.Add<CellsControl>();
+    registry.Add<ForCreo::DoorButton>();
+    registry.Add<ForCreo::Cell>();
+    registry.Add<ForCreo::CellsConteiner>();
+    registry.Add<ForCreo::PrisonersQueuePoint>();
+    registry.Add<ForCreo::PointsConteiner>();
+    registry.Add<ForCreo::QueuePrisoners>();
+    registry.Add<ForCreo::QueueCellsZone>();
+    registry.Add<Bus>();
+    registry.Add<Wheel>();
+    registry.Add<TriggerForBus>();
+    registry.Add<StartPool>();
+    registry.Add<PrisonersConteiner>();
+    registry.Add<FinishTrigger>();
     registry.Add<ConsumersContainer>();
     registry.Add<ProdusersContainer>();
     registry.Add<ManualMachineTrigger>();

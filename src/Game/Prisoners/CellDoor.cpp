@@ -1,0 +1,101 @@
+#include "Game/Prisoners/CellDoor.h"
+
+#include "Engine/Tween/Tweens.h"
+#include "Game/Prisoners/Cell.h"
+#include "Game/Prisoners/PrisonerMover.h"
+
+void CellDoor::Reflect(Engine::Reflector& r) {
+    r.Field("_duration", _duration, Engine::Range::Duration(60));
+    r.Field("_targetPosition", _targetPosition, Engine::Range::Coordinate(1000));
+    r.Field("_defaultPosition", _defaultPosition, Engine::Range::Coordinate(1000));
+    r.Field("_trigger", _trigger);
+}
+
+void CellDoor::Awake() {
+    _cell = GetComponentInParent<Cell>();
+    _obstacle = GetComponent<Engine::NavObstacle>();
+}
+
+void CellDoor::OnEnable() {
+    if (Cell* cell = _cell.Get()) {
+        _sendToPool = cell->PrisonerSendToPool.Subscribe([this] { OnSendToPool(); });
+        _reached = cell->DoorButtonReached.Subscribe([this] { OnReached(); });
+        _stay = cell->DoorButtonStay.Subscribe([this] { _isStayed = true; });
+        _exit = cell->DoorButtonExit.Subscribe([this] { OnExit(); });
+    }
+    if (auto* doorway = _trigger.Get()) {
+        _doorwayEnter = doorway->Enter.Subscribe([this] { SetCarving(false); });
+        _doorwayExit = doorway->Exit.Subscribe([this] { SetCarving(true); });
+    }
+}
+
+void CellDoor::OnDisable() {
+    _sendToPool.Reset();
+    _doorwayEnter.Reset();
+    _doorwayExit.Reset();
+    _reached.Reset();
+    _stay.Reset();
+    _exit.Reset();
+}
+
+void CellDoor::SetCarving(bool on) {
+    if (auto* obstacle = _obstacle.Get()) obstacle->SetEnabled(on);
+}
+
+void CellDoor::OnReached() {
+    if (_isOpened)
+        TryClose();
+    else
+        TryOpen();
+}
+
+void CellDoor::TryOpen() {
+    const Cell* cell = _cell.Get();
+    if (cell == nullptr || cell->Prisoners().empty()) {
+        _isOpened = true;
+        Move(_targetPosition, Opened);
+        return;
+    }
+    _checkPrisonerSittingStateInJob = StartTask(CheckPrisonerSittingState(cell->Prisoners().front().Get()));
+}
+
+void CellDoor::TryClose() {
+    const Cell* cell = _cell.Get();
+    if (cell == nullptr || cell->Prisoners().empty()) {
+        _isOpened = false;
+        Move(_defaultPosition, Closed);
+        return;
+    }
+    StartTask(CheckPrisonerMoveState(cell->Prisoners().front().Get()));
+}
+
+// The prisoner comes in as a plain pointer and is watched through a local reference the wait captures
+// by reference: a reference parameter copied into a wait that did not suspend was released twice
+// (seen under valgrind), while a coroutine's locals live exactly as long as its frame.
+Engine::Task CellDoor::CheckPrisonerSittingState(PrisonerMover* seated) {
+    const Engine::Ref<PrisonerMover> prisoner(seated);
+    co_await Engine::Wait::While([&prisoner] { return prisoner && prisoner->IsSittingInCell(); });
+    _isOpened = true;
+    Move(_targetPosition, Opened);
+}
+
+Engine::Task CellDoor::CheckPrisonerMoveState(PrisonerMover* walking) {
+    const Engine::Ref<PrisonerMover> prisoner(walking);
+    co_await Engine::Wait::Until([&prisoner] { return !prisoner || prisoner->PathEnded(); });
+    _isOpened = false;
+    Move(_defaultPosition, Closed);
+}
+
+void CellDoor::OnExit() {
+    _isStayed = false;
+    _checkPrisonerSittingStateInJob.Stop();
+    if (const Cell* cell = _cell.Get(); cell == nullptr || !cell->IsPrisonerInCell()) TryClose();
+}
+
+void CellDoor::OnSendToPool() {
+    if (!_isStayed) TryClose();
+}
+
+void CellDoor::Move(glm::vec3 target, Engine::Event<>& action) {
+    Engine::Tweens::LocalMove(Node(), target, _duration).OnComplete([&action] { action.Invoke(); });
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Drives the control assistant between the cells' door buttons, so that cells are opened without the
+// player: to a cell whose stay has ended, and now and then to a random bought cell.
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/Task.h"
+#include "Engine/Navigation/NavAgent.h"
+#include "Game/Prisoners/Cell.h"
+#include "Game/Prisoners/CellQueueContainer.h"
+#include "IdleGame/BuyZonePresenter.h"
+
+/// Sits on the control assistant's object and walks its navigation agent. It starts working when
+/// `_buyZone` (the assistant's hiring zone) is unlocked. Every order it gives raises `Ordered` and
+/// counts in `OrdersGiven()`: the assistant's own delayed walk to its post gives way to an order
+/// given since. The idle check expects the bought cells to come first in `_cellsQueue`.
+class CellsControl : public Engine::Component {
+public:
+    static constexpr const char* TypeName = "CellsControl";
+
+    /// The assistant was sent to this position.
+    Engine::Event<glm::vec3> Ordered;
+
+    void Reflect(Engine::Reflector& r) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// The assistant was hired: serve the cells from now on.
+    void OnUnlocked();
+
+    CellQueueContainer* CurrentCellQueue() const { return _currentCellQueue.Get(); }
+    CellQueueContainer* NextCellQueue() const { return _nextCellQueue.Get(); }
+    int OrdersGiven() const { return _orders; }
+    bool IsWorking() const { return _working; }
+
+private:
+    void OnPrisonerEmptyed(CellQueueContainer* queue);
+    void OnPrisonerSendToPool();
+    void HeadFor(CellQueueContainer* queue);
+    void SendTo(const Cell* cell);
+    Engine::Task CheckIdle();
+    void Unsubscribe();
+
+    std::vector<Engine::Ref<CellQueueContainer>> _cellsQueue;
+    float _cooldawn = 5.0f;
+    Engine::Ref<Brenvik::IdleGame::BuyZonePresenter> _buyZone;
+
+    Engine::Ref<CellQueueContainer> _currentCellQueue;
+    Engine::Ref<CellQueueContainer> _nextCellQueue;
+    std::vector<Engine::Ref<Cell>> _cells;
+    bool _isMovingTargetCell = false;
+    Engine::Ref<Engine::NavAgent> _agent;
+    int _counter = 0;
+    int _orders = 0;
+    bool _working = false;
+    Engine::Subscription _unlocked;
+    std::vector<Engine::Subscription> _cellSubscriptions;
+};
