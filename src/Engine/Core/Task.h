@@ -18,6 +18,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "Engine/Core/Ref.h"
@@ -145,6 +146,14 @@ struct Awaiter {
     void await_suspend(Task::Handle h) { Suspend(*h.promise().entry, kind, seconds, std::move(condition)); }
     void await_resume() const noexcept {}
 };
+
+// GCC 12 destroys a closure made inside a `co_await` expression twice: a condition written in
+// place that owns something (a Ref, a shared_ptr, a string captured by value) releases it once too
+// often. Such a condition may capture only `this`, references and plain values; name it first
+// (`auto seated = [prisoner] {...}; co_await Wait::While(seated);`) when it must own what it watches.
+template <typename Condition>
+constexpr bool SafeInPlace =
+    std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>;
 }  // namespace Detail
 
 /// Resumes once `seconds` of game time have passed (checked each frame after Update).
@@ -160,12 +169,19 @@ inline Detail::Awaiter PhysicsStep() {
     return {TaskEntry::WaitKind::PhysicsStep, 0.0, nullptr};
 }
 /// Goes on at once if `condition` holds, else resumes in the first frame it holds after Update.
-inline Detail::Awaiter Until(std::function<bool()> condition) {
-    return {TaskEntry::WaitKind::Until, 0.0, std::move(condition)};
+template <typename Condition>
+Detail::Awaiter Until(Condition&& condition) {
+    static_assert(Detail::SafeInPlace<Condition>,
+                  "a condition written inside co_await may not own what it captures: name it first");
+    return {TaskEntry::WaitKind::Until, 0.0, std::function<bool()>(std::forward<Condition>(condition))};
 }
 /// Goes on at once unless `condition` holds, else resumes in the first frame it no longer holds.
-inline Detail::Awaiter While(std::function<bool()> condition) {
-    return {TaskEntry::WaitKind::Until, 0.0, [c = std::move(condition)] { return !c(); }};
+template <typename Condition>
+Detail::Awaiter While(Condition&& condition) {
+    static_assert(Detail::SafeInPlace<Condition>,
+                  "a condition written inside co_await may not own what it captures: name it first");
+    return {TaskEntry::WaitKind::Until, 0.0,
+            [c = std::function<bool()>(std::forward<Condition>(condition))] { return !c(); }};
 }
 
 }  // namespace Wait

@@ -69,9 +69,8 @@ void CellDoor::TryClose() {
     StartTask(CheckPrisonerMoveState(cell->Prisoners().front().Get()));
 }
 
-// The prisoner comes in as a plain pointer and is watched through a local reference the wait captures
-// by reference: a reference parameter copied into a wait that did not suspend was released twice
-// (seen under valgrind), while a coroutine's locals live exactly as long as its frame.
+// The prisoner is watched through a local reference that the waits' conditions capture by reference
+// (a condition written inside co_await may not own what it watches; see Engine/Core/Task.h).
 Engine::Task CellDoor::CheckPrisonerSittingState(PrisonerMover* seated) {
     const Engine::Ref<PrisonerMover> prisoner(seated);
     co_await Engine::Wait::While([&prisoner] { return prisoner && prisoner->IsSittingInCell(); });

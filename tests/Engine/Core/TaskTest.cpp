@@ -35,6 +35,15 @@ public:
         co_await Wait::Until([this] { return flag; });
         ++ticks;
     }
+    // Conditions that own a reference to what they watch, the first of which goes on at once.
+    Task WatchWhileActive(Ref<SceneObject> target) {
+        const auto active = [target] { return target && target->ActiveSelf(); };
+        co_await Wait::While(active);
+        ++ticks;
+        const auto gone = [target] { return !target; };
+        co_await Wait::Until(gone);
+        ++ticks;
+    }
     int resumedAtFrame = -1;
     double resumedAt = -1;
     int ticks = 0;
@@ -62,8 +71,8 @@ TEST_P(WaitSecondsTest, ResumesAfterExactlyTheGameTimeAsked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Durations, WaitSecondsTest,
-                         ::testing::Values(WaitCase{1.0, 60}, WaitCase{0.5, 30}, WaitCase{0.01, 1}, WaitCase{2.0, 120},
-                                           WaitCase{0.0, 1}));
+                         ::testing::Values(WaitCase{1.0, 60}, WaitCase{0.5, 30}, WaitCase{0.01, 1},
+                                           WaitCase{2.0, 120}, WaitCase{0.0, 1}));
 
 TEST(TaskTest, TasksEndWhenTheObjectIsDeactivatedButNotWhenOnlyTheComponentIsDisabled) {
     TestWorld world;
@@ -111,6 +120,27 @@ TEST(TaskTest, UntilResumesInTheFirstFrameTheConditionHolds) {
     world.StepFrames(1);
     EXPECT_EQ(w.ticks, 1);
     w.StartTask(w.UntilFlag());  // already true: goes on at once
+    EXPECT_EQ(w.ticks, 2);
+}
+
+// Written in place, such a condition is released twice by the compiler, so the waits refuse it.
+using OwningCondition = decltype([r = Ref<SceneObject>()] { return !r; });
+static_assert(!Wait::Detail::SafeInPlace<OwningCondition>);
+static_assert(Wait::Detail::SafeInPlace<OwningCondition&>);
+static_assert(Wait::Detail::SafeInPlace<decltype([] { return true; })>);
+
+TEST(TaskTest, ANamedConditionOwningAReferenceKeepsItForTheWholeTask) {
+    TestWorld world;
+    auto& w = world.Make<Worker>("W");
+    auto& target = world.Make<Worker>("Target");
+    world.Start();
+    target.Object().SetActive(false);
+    w.StartTask(w.WatchWhileActive(Ref<SceneObject>(&target.Object())));  // the first wait goes on at once
+    EXPECT_EQ(w.ticks, 1);
+    world.StepFrames(3);
+    EXPECT_EQ(w.ticks, 1);
+    world.GetScene().Destroy(target.Object());
+    world.StepFrames(2);
     EXPECT_EQ(w.ticks, 2);
 }
 
