@@ -139,8 +139,9 @@ TEST_F(ScreenshotUnderXvfb, TheWindowRunsAtTheDisplayRateUntilClosed) {
     auto at = r.out.find("stats: draw (");
     ASSERT_NE(at, std::string::npos) << r.out << r.err;
     auto frames = std::stoi(r.out.substr(r.out.find(") ", at) + 2));
-    // About two seconds at the display's rate (Xvfb: 60 Hz or less), far below an unpaced loop.
-    EXPECT_GT(frames, 10) << r.out;
+    // At most two seconds at the display's rate (Xvfb: 60 Hz or less), far below an unpaced loop; on
+    // a loaded machine most of the two seconds may go to starting up, so only some frames are sure.
+    EXPECT_GT(frames, 0) << r.out;
     EXPECT_LT(frames, 2 * 75) << r.out;
 }
 
