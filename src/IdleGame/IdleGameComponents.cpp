@@ -18,6 +18,7 @@
 #include "IdleGame/GUIDComponent.h"
 #include "IdleGame/HorizontalStackView.h"
 #include "IdleGame/LevelBuyZone.h"
+#include "IdleGame/LinkedParts.h"
 #include "IdleGame/NormalBuyZonePresenter.h"
 #include "IdleGame/ObjectConsumerZone.h"
 #include "IdleGame/ObjectCreator.h"
@@ -87,6 +88,7 @@ void RegisterIdleGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<Examples::CurrencyView>();
     registry.Add<Examples::AddCurrencyButton>();
     registry.Add<UnlockableShopZone>();
+    registry.Add<LinkedParts>();
     registry.Add<UnlockableReference>();
     registry.Add<::RoomEnvironment>();
 }

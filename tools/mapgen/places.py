@@ -5,7 +5,8 @@ origin is the middle of the building's bottom wall, where the bus road meets the
 building spans x -24..24 and z 0..90; the bus road runs along its bottom edge, z -8..0.
 
 Every module places its objects at the names below, so stations built by different hands fit
-together. A station's path in the scene is /Prison/Level<N>/Stations/<Name> (see `station_path`).
+together. A station's path in the scene is /Prison/Level<N>/Stations/<Name>, or for a shop's shelf
+and pick-up point /Prison/Consumers/<Name> and /Prison/Producers/<Name> (see `station_path`).
 """
 
 WIDTH = 48
@@ -184,7 +185,25 @@ def station_level(name):
     return STATIONS[name][0]
 
 
+# The stacking assistants serve every shop of the map: a shop's pick-up point ("<...>Producer") and
+# its shelf ("<...>Shelf") stand in these two map-wide containers rather than under their level.
+PRODUCERS = "/Prison/Producers"
+CONSUMERS = "/Prison/Consumers"
+
+
+def container_of(name):
+    """The container a station stands in, or None for a station under its level."""
+    if name.endswith("Producer"):
+        return PRODUCERS
+    if name.endswith("Shelf"):
+        return CONSUMERS
+    return None
+
+
 def station_path(name):
+    container = container_of(name)
+    if container:
+        return f"{container}/{name}"
     return f"/Prison/Level{station_level(name)}/Stations/{name}"
 
 

@@ -2,12 +2,13 @@
 makes the items. The item layers of the scene's layer table are named here.
 
 A shop's root (/Prison/Level<N>/Stations/<Shop>) is what its buy zone unlocks; under it stand its
-Line, Shelf, Producer (with its machine) and Money places. The shop logic (Store, Shop, queue,
-shelf's consumer zone, producer zone) goes on these objects.
+Line, its machine and its onward distributor. Its shelf and its machine's pick-up point stand in the
+map-wide containers the stacking assistants serve (/Prison/Consumers, /Prison/Producers), and the
+root's LinkedParts switches them on and off with the shop.
 """
 
-from places import station_path
-from scene import comp, pad, ref, rnd, to_world
+from places import PRODUCERS, container_of, station, station_path
+from scene import box, comp, pad, ref, rnd, to_world
 from stations import place, place_at
 
 # Shop -> (item layer, item name, producer station, producer's pickup place).
@@ -72,9 +73,10 @@ def build(scene, prison):
         scene.prefabs.append(item_prefab(layer, item))
         root = place(prison, shop, "Counter", [2.6, 1.1, 1.0], active=False, label=LABELS[shop])
         line = place_at(prison, shop + "Line", "Line", None, root)
-        shelf = place_at(prison, shop + "Shelf", "Counter", [2.0, 0.9, 0.8], root)
+        shelf = place_in_container(prison, shop + "Shelf", "Counter", [2.0, 0.9, 0.8])
         machine = place_at(prison, producer, "Machine", [2.0, 1.5, 1.5], root)
-        pickup_node = place_at(prison, pickup, None, None, root)
+        pickup_node = place_in_container(prison, pickup, None, None)
+        root.with_(comp("LinkedParts", _parts=[ref(shelf.path), ref(pickup_node.path)]))
         wire_shop(scene, root, shop, line, shelf, machine, pickup_node, layer, item)
     for name in EXTRA_COUNTERS:
         place(prison, name, "Counter", [2.6, 1.1, 1.0], active=False)
@@ -83,6 +85,22 @@ def build(scene, prison):
     for name in DECOR:
         place(prison, name, "Decor", [2.4, 1.0, 1.6], active=False)
     build_trash_zone(scene, prison)
+
+
+def place_in_container(prison, name, kind, size):
+    """A shop's shelf or pick-up point in its map-wide container (places.container_of), off until the
+    shop's LinkedParts switches it on with the shop."""
+    container_path = container_of(name)
+    try:
+        container = prison.find(container_path[len("/Prison/"):])
+    except KeyError:
+        container = prison.add(container_path.rsplit("/", 1)[1])
+        container.with_(comp("ProdusersContainer" if container_path == PRODUCERS else "ConsumersContainer"))
+    x, z = station(name)
+    node = container.add(name, position=[x, 0, z], active=False)
+    if size:
+        box(node.add("Body", position=[0, size[1] / 2, 0]), size, kind)
+    return node
 
 
 def build_trash_zone(scene, prison):

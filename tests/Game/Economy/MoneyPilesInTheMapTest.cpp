@@ -80,7 +80,8 @@ TEST_F(MoneyPilesInTheMapTest, ASaleAtAShopDropsItsBillsOnThatShopsPileAndPaysTh
     Object(station).SetActive(true);  // bought, as its buy zone's unlock does
     world.StepFrames(1);
     auto& shop = *Object(station).GetComponent<Shop>();
-    auto& shelf = *Object(station + "/UniformCounterShelf").GetComponent<Brenvik::IdleGame::StackPresenter>();
+    auto& shelf =
+        *Object("/Prison/Consumers/UniformCounterShelf").GetComponent<Brenvik::IdleGame::StackPresenter>();
     const int uniformLayer = 4;
     Stock(shelf, uniformLayer, shop.CountForSale());
     ASSERT_EQ(shop.Count(), shop.CountForSale());

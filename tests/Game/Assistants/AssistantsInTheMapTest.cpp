@@ -1,0 +1,76 @@
+// The stacking assistants on the shipped prison map: what they serve, how they are hired and that
+// they keep the shops stocked.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "Engine/Core/SceneNode.h"
+#include "Engine/SceneFile/SceneLoader.h"
+#include "Engine/Testing/TestWorld.h"
+#include "Game/Prisoners/ConsumersContainer.h"
+#include "Game/Prisoners/ProdusersContainer.h"
+#include "Game/Prisoners/Shop.h"
+#include "GameComponents.h"
+#include "IdleGame/BuyZonePresenter.h"
+#include "IdleGame/StackPresenter.h"
+
+namespace {
+
+struct AssistantsInTheMapTest : ::testing::Test {
+    Engine::TestWorld world;
+    Engine::Scene& scene = world.GetScene();
+
+    void SetUp() override {
+        const auto file = std::filesystem::path(GK_SCENES_DIR) / "MainScene_ITER_2.scene.json";
+        const auto result = MakeGameSceneLoader().LoadFile(scene, file);
+        ASSERT_TRUE(result.Ok()) << result.Message();
+        world.StepFrames(1);
+    }
+    Engine::SceneObject& Object(const std::string& path) {
+        Engine::SceneObject* object = scene.Find(path);
+        if (!object) throw std::logic_error("nothing at " + path);
+        return *object;
+    }
+    template <typename T>
+    T& Get(const std::string& path) {
+        T* component = Object(path).GetComponent<T>();
+        if (!component) throw std::logic_error("no component at " + path);
+        return *component;
+    }
+};
+
+TEST_F(AssistantsInTheMapTest,
+       EveryShopsShelfAndPickUpPointStandInTheAssistantsContainersOffUntilTheShopIsBought) {
+    const auto& producers = Get<ProdusersContainer>("/Prison/Producers").Node().Children();
+    const auto& consumers = Get<ConsumersContainer>("/Prison/Consumers").Node().Children();
+    std::set<const Brenvik::IdleGame::StackPresenter*> shelves;
+    for (Shop* shop : scene.FindComponents<Shop>(true)) shelves.insert(shop->GetStackPresenter());
+    ASSERT_EQ(consumers.size(), shelves.size());
+    ASSERT_EQ(producers.size(), shelves.size()) << "one pick-up point per shop";
+    for (const auto* list : {&producers, &consumers})
+        for (Engine::SceneNode* child : *list) {
+            SCOPED_TRACE(child->Object().Path());
+            EXPECT_NE(child->Object().GetComponent<Brenvik::IdleGame::StackPresenter>(), nullptr);
+            EXPECT_FALSE(child->Object().ActiveInHierarchy()) << "no shop is bought in a new game";
+        }
+    for (Engine::SceneNode* shelf : consumers)
+        EXPECT_EQ(shelves.count(shelf->Object().GetComponent<Brenvik::IdleGame::StackPresenter>()), 1u);
+
+    // Level 1's uniform counter bought: its shelf and pick-up point come on, its machine fills the
+    // pick-up point, and nothing of another shop comes on.
+    Get<Brenvik::IdleGame::BuyZonePresenter>("/Prison/Level1/Zones/UniformCounter").Unlock();
+    world.StepSeconds(3.5);
+    auto& pickup = Get<Brenvik::IdleGame::StackPresenter>("/Prison/Producers/LaundryProducer");
+    EXPECT_TRUE(pickup.Object().ActiveInHierarchy());
+    EXPECT_TRUE(Object("/Prison/Consumers/UniformCounterShelf").ActiveInHierarchy());
+    EXPECT_GE(pickup.Count(), 2) << "the laundry makes uniforms into it";
+    int on = 0;
+    for (const auto* list : {&producers, &consumers})
+        for (Engine::SceneNode* child : *list) on += child->Object().ActiveInHierarchy() ? 1 : 0;
+    EXPECT_EQ(on, 2);
+}
+
+}  // namespace
