@@ -24,9 +24,10 @@ void CellDoor::OnEnable() {
         _exit = cell->DoorButtonExit.Subscribe([this] { OnExit(); });
     }
     if (auto* doorway = _trigger.Get()) {
-        _doorwayEnter = doorway->Enter.Subscribe([this] { SetCarving(false); });
-        _doorwayExit = doorway->Exit.Subscribe([this] { SetCarving(true); });
+        _doorwayEnter = doorway->Enter.Subscribe([this] { SetDoorwayTaken(true); });
+        _doorwayExit = doorway->Exit.Subscribe([this] { SetDoorwayTaken(false); });
     }
+    UpdateCarving();
 }
 
 void CellDoor::OnDisable() {
@@ -38,8 +39,18 @@ void CellDoor::OnDisable() {
     _exit.Reset();
 }
 
-void CellDoor::SetCarving(bool on) {
-    if (auto* obstacle = _obstacle.Get()) obstacle->SetEnabled(on);
+void CellDoor::SetOpened(bool opened) {
+    _isOpened = opened;
+    UpdateCarving();
+}
+
+void CellDoor::SetDoorwayTaken(bool taken) {
+    _doorwayTaken = taken;
+    UpdateCarving();
+}
+
+void CellDoor::UpdateCarving() {
+    if (auto* obstacle = _obstacle.Get()) obstacle->SetEnabled(!_isOpened && !_doorwayTaken);
 }
 
 void CellDoor::OnReached() {
@@ -52,7 +63,7 @@ void CellDoor::OnReached() {
 void CellDoor::TryOpen() {
     const Cell* cell = _cell.Get();
     if (cell == nullptr || cell->Prisoners().empty()) {
-        _isOpened = true;
+        SetOpened(true);
         Move(_targetPosition, Opened);
         return;
     }
@@ -62,7 +73,7 @@ void CellDoor::TryOpen() {
 void CellDoor::TryClose() {
     const Cell* cell = _cell.Get();
     if (cell == nullptr || cell->Prisoners().empty()) {
-        _isOpened = false;
+        SetOpened(false);
         Move(_defaultPosition, Closed);
         return;
     }
@@ -74,14 +85,14 @@ void CellDoor::TryClose() {
 Engine::Task CellDoor::CheckPrisonerSittingState(PrisonerMover* seated) {
     const Engine::Ref<PrisonerMover> prisoner(seated);
     co_await Engine::Wait::While([&prisoner] { return prisoner && prisoner->IsSittingInCell(); });
-    _isOpened = true;
+    SetOpened(true);
     Move(_targetPosition, Opened);
 }
 
 Engine::Task CellDoor::CheckPrisonerMoveState(PrisonerMover* walking) {
     const Engine::Ref<PrisonerMover> prisoner(walking);
     co_await Engine::Wait::Until([&prisoner] { return !prisoner || prisoner->PathEnded(); });
-    _isOpened = false;
+    SetOpened(false);
     Move(_defaultPosition, Closed);
 }
 

@@ -13,8 +13,9 @@
 class Cell;
 class PrisonerMover;
 
-/// `IsOpened` changes when a move begins; `Opened` and `Closed` are raised when it ends. While the
-/// player or an assistant stands in the doorway (`_trigger`) the obstacle stops carving.
+/// `IsOpened` changes when a move begins; `Opened` and `Closed` are raised when it ends. The obstacle
+/// carves the navigation mesh only while the door is shut (closed or closing) and nobody stands in the
+/// doorway (`_trigger`), so an open door never blocks the way in or out, wherever its panel slides.
 class CellDoor : public Engine::Component {
 public:
     static constexpr const char* TypeName = "CellDoor";
@@ -39,7 +40,9 @@ private:
     Engine::Task CheckPrisonerSittingState(PrisonerMover* seated);
     Engine::Task CheckPrisonerMoveState(PrisonerMover* walking);
     void Move(glm::vec3 target, Engine::Event<>& action);
-    void SetCarving(bool on);
+    void SetOpened(bool opened);
+    void SetDoorwayTaken(bool taken);
+    void UpdateCarving();
 
     float _duration = 0.5f;
     glm::vec3 _targetPosition{1.0f, 0.0f, 0.0f};
@@ -49,6 +52,7 @@ private:
     Engine::Ref<Cell> _cell;
     bool _isStayed = false;
     bool _isOpened = false;
+    bool _doorwayTaken = false;
     Engine::TaskHandle _checkPrisonerSittingStateInJob;
     Engine::Subscription _sendToPool, _doorwayEnter, _doorwayExit, _reached, _stay, _exit;
 };

@@ -1,21 +1,23 @@
 #include "Game/Prisoners/CellsControl.h"
 
 #include "Engine/Core/Random.h"
+#include "Game/Assistants/ControlAssistant.h"
+#include "IdleGame/AssistantBuyZone.h"
 
 void CellsControl::Reflect(Engine::Reflector& r) {
     r.Field("_cellsQueue", _cellsQueue);
     r.Field("_cooldawn", _cooldawn, Engine::Range{0.01, 3600});
-    r.Field("_buyZone", _buyZone);
 }
 
 void CellsControl::Awake() {
-    _agent = GetComponent<Engine::NavAgent>();
+    _assistant = GetComponent<ControlAssistant>();
     _cells.clear();
     for (const auto& queue : _cellsQueue) _cells.emplace_back(queue ? queue->QueueCell() : nullptr);
 }
 
 void CellsControl::OnEnable() {
-    if (auto* zone = _buyZone.Get()) {
+    const ControlAssistant* assistant = _assistant.Get();
+    if (auto* zone = assistant != nullptr ? assistant->BuyZone() : nullptr) {
         _unlocked = zone->Unlocked.Subscribe([this](Brenvik::IdleGame::BuyZonePresenter*) { OnUnlocked(); });
         if (zone->IsUnlocked() && !_working) OnUnlocked();
     }
@@ -79,7 +81,7 @@ void CellsControl::SendTo(const Cell* cell) {
     const ForCreo::DoorButton* button = cell != nullptr ? cell->DoorButton() : nullptr;
     if (button == nullptr) return;
     const glm::vec3 position = button->Node().Position();
-    if (Engine::NavAgent* agent = _agent.Get()) agent->SetDestination(position);
+    if (ControlAssistant* assistant = _assistant.Get()) assistant->Move(position);
     ++_orders;
     Ordered.Invoke(position);
 }

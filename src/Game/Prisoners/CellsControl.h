@@ -9,15 +9,15 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Task.h"
-#include "Engine/Navigation/NavAgent.h"
 #include "Game/Prisoners/Cell.h"
 #include "Game/Prisoners/CellQueueContainer.h"
-#include "IdleGame/BuyZonePresenter.h"
 
-/// Sits on the control assistant's object and walks its navigation agent. It starts working when
-/// `_buyZone` (the assistant's hiring zone) is unlocked. Every order it gives raises `Ordered` and
-/// counts in `OrdersGiven()`: the assistant's own delayed walk to its post gives way to an order
-/// given since. The idle check expects the bought cells to come first in `_cellsQueue`.
+class ControlAssistant;
+
+/// Sits on the control assistant's object and orders it about through `Assistant::Move`, so the
+/// assistant's own delayed walk to its post gives way to an order given since. It starts working
+/// when the assistant's buy zone is unlocked. Every order raises `Ordered` and counts in
+/// `OrdersGiven()`. The idle check expects the bought cells to come first in `_cellsQueue`.
 class CellsControl : public Engine::Component {
 public:
     static constexpr const char* TypeName = "CellsControl";
@@ -48,13 +48,12 @@ private:
 
     std::vector<Engine::Ref<CellQueueContainer>> _cellsQueue;
     float _cooldawn = 5.0f;
-    Engine::Ref<Brenvik::IdleGame::BuyZonePresenter> _buyZone;
 
     Engine::Ref<CellQueueContainer> _currentCellQueue;
     Engine::Ref<CellQueueContainer> _nextCellQueue;
     std::vector<Engine::Ref<Cell>> _cells;
     bool _isMovingTargetCell = false;
-    Engine::Ref<Engine::NavAgent> _agent;
+    Engine::Ref<ControlAssistant> _assistant;
     int _counter = 0;
     int _orders = 0;
     bool _working = false;

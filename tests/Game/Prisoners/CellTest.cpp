@@ -14,13 +14,16 @@ using Strings = std::vector<std::string>;
 TEST(CellTest, TheDoorOpensOnTheButtonClosesBehindThePrisonerAndReopensForTheVisitAfterTheStay) {
     CellFixture f;
     PrisonerMover& p = f.FeedOne(f.queue, {0, 0, -4});
+    const Engine::NavObstacle& obstacle = *f.door.GetComponent<Engine::NavObstacle>();
     f.world.StepSeconds(2.0);
     EXPECT_FALSE(f.door.IsOpened());
+    EXPECT_TRUE(obstacle.Enabled());
     EXPECT_GT(p.Node().Position().z, -4.5f);
     EXPECT_LT(p.Node().Position().z, -3.5f);  // waits outside for the door
 
     f.Place(f.player, CellFixture::ButtonAt);
     EXPECT_TRUE(f.door.IsOpened());
+    EXPECT_FALSE(obstacle.Enabled());  // an open door never blocks the way in
     EXPECT_TRUE(f.cell.IsPrisonerInCell());
     f.Place(f.player, TestSupport::StationFixture::Away);  // the occupied cell keeps its door open
     EXPECT_TRUE(f.door.IsOpened());
@@ -30,6 +33,7 @@ TEST(CellTest, TheDoorOpensOnTheButtonClosesBehindThePrisonerAndReopensForTheVis
     EXPECT_TRUE(p.IsSittingInCell());
     f.world.StepSeconds(0.5);
     EXPECT_FALSE(f.door.IsOpened());
+    EXPECT_TRUE(obstacle.Enabled());
     EXPECT_EQ(f.log, (Strings{"opened", "closed"}));
 
     // The stay ends with nobody at the button: the prisoner waits inside, nothing is sold.

@@ -6,15 +6,19 @@
 #include <gtest/gtest.h>
 
 #include "CellFixture.h"
+#include "Game/Assistants/ControlAssistant.h"
 
 namespace {
 
 using TestSupport::SetSetting;
 
-/// Three cells (their queues, cells and buttons) and the control assistant's controller.
+/// Three cells (their queues, cells and buttons) and the control assistant with its controller; the
+/// assistant's post is far from every button.
 struct ControlFixture : TestSupport::StationFixture {
+    static constexpr glm::vec3 Post{20, 0, -5};
     std::vector<CellQueueContainer*> queues;
     std::vector<Cell*> cells;
+    ControlAssistant* assistant = nullptr;
     CellsControl* control = nullptr;
 
     ControlFixture() {
@@ -29,16 +33,20 @@ struct ControlFixture : TestSupport::StationFixture {
             queues.push_back(&queue);
             cells.push_back(&cell);
         }
-        Engine::SceneObject& assistant = world.CreateObject("ControlAssistant");
-        assistant.Node().SetPosition({0, 0, -5});
-        assistant.AddComponent<Engine::NavAgent>();
-        control = assistant.AddComponent<CellsControl>();
+        Engine::SceneObject& post = world.CreateObject("Post");
+        post.Node().SetPosition(Post);
+        Engine::SceneObject& body = world.CreateObject("ControlAssistant");
+        body.Node().SetPosition({0, 0, -5});
+        body.AddComponent<Engine::NavAgent>();
+        assistant = body.AddComponent<ControlAssistant>();
+        SetSetting(*assistant, "_target", &post.Node());
+        control = body.AddComponent<CellsControl>();
         TestSupport::SetRefList(*control, "_cellsQueue", {queues[0], queues[1], queues[2]});
         SetSetting(*control, "_cooldawn", 5.0f);
         world.Start();
         control->OnUnlocked();
     }
-    glm::vec3 Destination() const { return control->GetComponent<Engine::NavAgent>()->Destination(); }
+    glm::vec3 Destination() const { return assistant->Agent()->Destination(); }
     static float Flat(glm::vec3 a, glm::vec3 b) { return FlatDistance(a, b); }
 };
 
@@ -82,6 +90,22 @@ TEST(CellsControlTest, IdleItVisitsEveryBoughtCellButtonOnlyOnceTheFirstCellWasF
     EXPECT_GT(visits[0], 10);
     EXPECT_GT(visits[1], 10);
     EXPECT_EQ(visits[2], 0);
+}
+
+TEST(CellsControlTest, TheControllersOrderWinsOverTheAssistantsDelayedWalkToItsPost) {
+    {
+        ControlFixture f;  // hired, no order: after its delay the assistant heads for its post
+        f.assistant->Hire();
+        f.world.StepSeconds(3.5);
+        EXPECT_LT(f.Flat(f.Destination(), ControlFixture::Post), 0.1f);
+    }
+    ControlFixture f;
+    f.assistant->Hire();
+    f.world.StepSeconds(1.0);
+    f.queues[1]->PrisonerEmptyed.Invoke(nullptr, f.queues[1]);  // a stay ends before the walk starts
+    f.world.StepSeconds(3.0);
+    EXPECT_LT(f.Flat(f.Destination(), {6, 0, 3}), 0.1f);
+    EXPECT_EQ(f.control->OrdersGiven(), 1);
 }
 
 }  // namespace
