@@ -34,15 +34,25 @@ struct CellsDistributorFixture : TestSupport::StationFixture {
     }
 };
 
-TEST(DistributorTest, BeforeAnyCellIsBoughtTheCellsDistributorPassesEveryPrisonerOnWithoutACarrier) {
-    CellsDistributorFixture f;
-    f.cellAOpen.Object().SetActive(false);  // the first cell is not bought
-    f.world.Start();
-    f.Feed(f.cells, 3, {0, 0, -4});
-    f.world.StepSeconds(1.7);
-    EXPECT_EQ(f.cells.Count(), 0);
-    EXPECT_EQ(f.after.Count(), 3);
-    EXPECT_EQ(f.cellB.Count(), 0);  // a later cell is not enough: the list's first decides
+TEST(DistributorTest, WhileTheFirstQueueIsNotBoughtEitherKindPassesEveryPrisonerToItsBypass) {
+    for (const bool cellsKind : {true, false}) {
+        SCOPED_TRACE(cellsKind ? "cells distributor" : "plain distributor");
+        CellsDistributorFixture f;
+        SetSetting(f.cells, "_isCellsDistributor", cellsKind);
+        f.cellAOpen.Object().SetActive(false);  // the first cell is not bought
+        f.world.Start();
+        f.Feed(f.cells, 3, {0, 0, -4});
+        f.world.StepSeconds(1.7);  // three passes, no carrier anywhere
+        EXPECT_EQ(f.cells.Count(), 0);
+        EXPECT_EQ(f.after.Count(), 3);
+        EXPECT_EQ(f.cellB.Count(), 0);  // a later queue is not enough: the list's first decides
+
+        f.cellAOpen.Object().SetActive(true);  // bought: the bypass is over
+        f.Feed(f.cells, 1, {0, 0, -4});
+        f.world.StepSeconds(1.0);
+        EXPECT_EQ(f.after.Count(), 3);
+        EXPECT_EQ(f.cellA.Count() + f.cells.Count(), 1);
+    }
 }
 
 TEST(DistributorTest, OnceCellsAreBoughtPrisonersWaitForACarrierAndEachOccupiedTriggerSendsOne) {
