@@ -1,5 +1,5 @@
-"""Assistants: the stacking assistants' starting posts (placeholders, switched on when hired) and
-the control assistant's post by cell block A."""
+"""Assistants: the stacking assistants' starting posts (placeholders, switched on when hired). The
+control assistant is built with the cells it works (cells.py)."""
 
 from stations import place
 
@@ -9,4 +9,3 @@ STACKING = ["StackingAssistant1", "StackingAssistant2", "StackingAssistant3", "S
 def build(scene, prison):
     for name in STACKING:
         place(prison, name, "Assistant", [0.8, 1.8, 0.8], active=False)
-    place(prison, "ControlAssistantPost", "Marker", None)

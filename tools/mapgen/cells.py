@@ -1,26 +1,184 @@
-"""Cell blocks: each cell with its sliding door and the floor button a carrier stands on to open
-it, the cells distributor and the control assistant's post. Block A is level 4's, B level 5's,
-C level 7's, D the yard's."""
+"""Cell blocks: each cell with its queue, sliding door, doorway and the floor button a carrier stands
+on to work the door; the cells distributor that hands prisoners to the cells, the point after the
+cells, one money pile per block, and the control assistant who works the doors. Block A is level 4's,
+B level 5's, C level 7's, D the yard's.
 
-from places import STATIONS
-from scene import box
+A cell's object (/Prison/Level<N>/Stations/Cell<Block><n>) is what its buy zone switches on. Its plan
+is local to the cell: the doorway faces down the screen (-z), where the button lies.
+
+    back wall            z +1.5
+    seat (head point)    z +0.6
+    door, doorway        z -1.5   (the door slides right, in front of the right stub)
+    button               z -2.8
+"""
+
+import economy
+from places import STATIONS, station, station_path
+from scene import box, comp, ref
+from shops import LINE_LENGTH, LINE_STEP, SEND_PERIOD
 from stations import place
 
-CELL_SIZE = [3.2, 2.2, 3.2]
+BLOCKS = "ABCD"
+WIDTH = 3.2  # outside width and depth of a cell
+WALL = 0.2
+WALL_HEIGHT = 1.2  # low enough that a seated prisoner shows over it
+DOORWAY = 1.6
+DOOR_Z = -WIDTH / 2 + 0.1
+SEAT_Z = 0.6
+BUTTON_Z = -2.8
+BUTTON_SIZE = 1.3
+STAY_SECONDS = 8.0
+DOOR_SECONDS = 0.5
+FREE_DELAY = 3.0
+BILLS_PER_STAY = 5
+CONTROL_SPEED = 3.5
 
 
-def cell_names():
-    return [name for name in STATIONS if name.startswith("Cell") and name[4:5] in "ABCD" and name[5:].isdigit()]
+def cell_names(block=None):
+    return [name for name in STATIONS
+            if name.startswith("Cell") and name[4:5] in (block or BLOCKS) and name[5:].isdigit()]
+
+
+def queue_path(name):
+    return station_path(name) + "/Queue"
+
+
+def button_path(name):
+    return station_path(name) + "/Button"
+
+
+def pile_name(block):
+    return f"Cells{block}Money"
+
+
+def distributor_path():
+    return station_path("CellsDistributor")
 
 
 def build(scene, prison):
-    place(prison, "CellsDistributor", "Line", None)
+    scene.material("CellFloor", [0.42, 0.43, 0.47, 1])
+    scene.material("ButtonPad", [0.35, 0.12, 0.1, 1])
+    scene.material("Control", [0.55, 0.35, 0.95, 1])
     for name in cell_names():
-        cell = place(prison, name, None, None, active=False)
-        # Walls on three sides, open towards the bottom of the screen where the door slides.
-        for side, (x, z, sx, sz) in {"Back": (0, 1.5, 3.2, 0.2), "Left": (-1.5, 0, 0.2, 3.2),
-                                     "Right": (1.5, 0, 0.2, 3.2)}.items():
-            box(cell.add(side, position=[x, 1.1, z]), [sx, 2.2, sz], "Cell")
-        box(cell.add("Door", position=[0, 1.1, -1.5]), [2.8, 2.2, 0.15], "Door")
-        box(cell.add("Button", position=[0, 0.03, -2.8], rotation=[90, 0, 0]), [1.2, 1.2, 1], "Button", "Quad")
-        cell.add("Seat", position=[0, 0, 0.6])
+        build_cell(scene, prison, name)
+    build_distributor(prison)
+    build_exit(prison)
+    build_control_assistant(prison)
+
+
+def build_cell(scene, prison, name):
+    cell = place(prison, name, None, None, active=False)
+    walls(cell)
+    box(cell.add("Floor", position=[0, 0.01, 0]), [WIDTH - WALL, 0.02, WIDTH - WALL], "CellFloor")
+
+    doorway = cell.add("Doorway", position=[0, 0, DOOR_Z])
+    doorway.with_(comp("Volume", _size=[DOORWAY, 2, 1.2], _centre=[0, 1, 0], _isTrigger=True), comp("Trigger"))
+    shut = [0, WALL_HEIGHT / 2, DOOR_Z]
+    door = cell.add("Door", position=shut)
+    box(door, [DOORWAY, WALL_HEIGHT, 0.12], "Door")
+    door.with_(comp("NavObstacle", _size=[DOORWAY, WALL_HEIGHT, 0.3]),
+               comp("CellDoor", _duration=DOOR_SECONDS, _defaultPosition=shut,
+                    _targetPosition=[DOORWAY, WALL_HEIGHT / 2, DOOR_Z - 0.15], _trigger=ref(doorway.path, "Trigger")))
+
+    # The button: pressed while a carrier stands on it, and the cells distributor's call for a prisoner.
+    button = cell.add("Button", position=[0, 0, BUTTON_Z])
+    box(button.add("Pad", position=[0, 0.01, 0]), [BUTTON_SIZE, 0.02, BUTTON_SIZE], "ButtonPad")
+    model = button.add("Model", position=[0, 0.1, 0])
+    box(model.add("Top", position=[0, 0.05, 0]), [BUTTON_SIZE - 0.3, 0.1, BUTTON_SIZE - 0.3], "Button")
+    button.with_(comp("Volume", _size=[BUTTON_SIZE, 2, BUTTON_SIZE], _centre=[0, 1, 0], _isTrigger=True),
+                 comp("DoorButton", _button=ref(model.path)), comp("Trigger"))
+
+    inside = cell.add("Inside", position=[0, 0, SEAT_Z])
+    inside.with_(comp("Volume", _size=[1.4, 2, 1.4], _centre=[0, 1, 0], _isTrigger=True),
+                 comp("TriggerForPrisoners"))
+    seat = cell.add("Seat", position=[0, 0, SEAT_Z])
+    ring = timer_ring(cell, 2.6)
+    queue = cell.add("Queue")
+    queue.with_(comp("CellQueueContainer", _sendTimeOut=SEND_PERIOD, _firstPoint=ref(seat.path), _startPoolSize=1,
+                     _offsetPos=LINE_STEP, _cellDoor=ref(cell.path, "Cell"), _cell=ref(cell.path, "Cell"),
+                     _distributor=ref(station_path("CellsExit"), "Distributor"),
+                     _timerView=ref(ring.path, "TimerView"), _timeForWashing=STAY_SECONDS,
+                     _triggerForPrisoners=ref(inside.path, "TriggerForPrisoners"),
+                     _exit=ref(station_path("ExitVolume"))))
+    cell.with_(comp("Cell", _doorButton=ref(button.path, "DoorButton"), _cellQueue=ref(queue.path, "CellQueueContainer"),
+                    _door=ref(door.path, "CellDoor"), _count=BILLS_PER_STAY, _delay=FREE_DELAY))
+
+
+def walls(cell):
+    """Back and side walls, and a stub either side of the doorway."""
+    half = WIDTH / 2
+    stub = (WIDTH - DOORWAY) / 2
+    parts = {"Back": (0, half - WALL / 2, WIDTH, WALL), "Left": (-half + WALL / 2, 0, WALL, WIDTH),
+             "Right": (half - WALL / 2, 0, WALL, WIDTH),
+             "FrontLeft": (-half + stub / 2, -half + WALL / 2, stub, WALL),
+             "FrontRight": (half - stub / 2, -half + WALL / 2, stub, WALL)}
+    for side, (x, z, sx, sz) in parts.items():
+        box(cell.add(side, position=[x, WALL_HEIGHT / 2, z]), [sx, WALL_HEIGHT, sz], "Cell")
+
+
+def timer_ring(node, height):
+    """A ring over the cell that fills while the stay runs (a `TimerView`)."""
+    ring = node.add("Timer", position=[0, height, 0], rotation=[52, 0, 0])
+    ring.with_(comp("Canvas", _space="World", _worldUnitsPerPixel=0.01), comp("UiRect", _size=[120, 120]),
+               comp("UiGroup", _opacity=0), comp("TimerView", _timerCanvasGroup=ref("."), _timerImage=ref("Fill")))
+    ring.add("Back").with_(comp("UiRect", _size=[120, 120]), comp("Image", _colour=[0, 0, 0, 0.35]))
+    ring.add("Fill").with_(comp("UiRect", _size=[120, 120]), comp("Image", _colour=[0.95, 0.75, 0.2, 0.9],
+                                                                   _fillAmount=0))
+    return ring
+
+
+def build_distributor(prison):
+    """Hands one prisoner to the least-filled bought cell for every carrier on a button. It is open (the
+    canteen sends prisoners to it) once the first cell of block A is bought."""
+    node = place(prison, "CellsDistributor", None, None)
+    head = node.add("Head")
+    names = cell_names()
+    node.with_(comp("Distributor", _sendTimeOut=SEND_PERIOD, _firstPoint=ref(head.path), _startPoolSize=LINE_LENGTH,
+                    _offsetPos=LINE_STEP, _isCellsDistributor=True,
+                    _queues=[ref(queue_path(n), "CellQueueContainer") for n in names],
+                    _triggers=[ref(button_path(n), "Trigger") for n in names],
+                    _store=ref(station_path(names[0]), "Cell")))
+
+
+def build_exit(prison):
+    """Where a prisoner let out of a cell is handed: with no onward queue yet, the cell's sale sends
+    it on to the exit volume."""
+    node = place(prison, "CellsExit", None, None)
+    head = node.add("Head")
+    node.with_(comp("Distributor", _sendTimeOut=SEND_PERIOD, _firstPoint=ref(head.path), _startPoolSize=LINE_LENGTH,
+                    _offsetPos=LINE_STEP, _queues=[]))
+
+
+def build_control_assistant(prison):
+    """The control assistant stands by its buy zone until hired, then walks to its post by block A and
+    is sent from door button to door button by its cells controller."""
+    post = place(prison, "ControlAssistantPost", None, None)
+    start = place(prison, "ControlAssistant", None, None)
+    start.with_(
+        comp("Volume", _shape="Capsule", _centre=[0, 0.9, 0], _radius=0.4, _height=1.8),
+        comp("NavAgent", _speed=CONTROL_SPEED, _acceleration=40, _angularSpeed=720, _radius=0.4, _height=1.8),
+        comp("AssistantCollision"),
+        comp("UnlockableAssistant"),
+        comp("ControlAssistant", _speed=CONTROL_SPEED, _buyZone=ref(control_zone_path(), "AssistantBuyZone"),
+             _player=ref("/Player", "PlayerMovement"), _target=ref(post.path), _delay=1.0),
+        comp("CellsControl", _cellsQueue=[ref(queue_path(n), "CellQueueContainer") for n in cell_names()],
+             _cooldawn=5.0),
+        comp("AnimationController", _controller="Assistant"),
+        comp("AssistantAnimator", _animator=ref(".", "AnimationController")),
+        comp("MeshRenderer", _shape="Capsule", _size=[0.8, 1.8, 0.8], _materials=["Control"]))
+
+
+def control_zone_path():
+    return economy.zone_path(STATIONS["ControlAssistant"][0], "ControlAssistant")
+
+
+def build_zones(prison):
+    """The control assistant's buy zone, in front of it and shown with its level: it hires no stacking
+    assistant (number 0 leaves the assistants' count as it is)."""
+    level, x, z = STATIONS["ControlAssistant"]
+    price = economy.nice(economy.level_base(level) * economy.ASSISTANT_PRICE)
+    node = economy.zone_node(prison, level, "ControlAssistant", (x, z - 2.5), price, True)
+    node.with_(economy.presenter("AssistantBuyZone", "ControlAssistant", price,
+                                 _unlockable=ref(station_path("ControlAssistant"), "UnlockableAssistant"),
+                                 _outline=ref("Outline"), _number=0,
+                                 _assistantsSavePresenter=ref(economy.SAVES, "AssistantsSavePresenter")))

@@ -57,6 +57,7 @@ def build():
     for module in STATION_MODULES:
         module.build(scene, prison)
     economy.build(scene, prison)
+    cells.build_zones(prison)
     tutorials.wire_first_tutorial(scene, prison)
     return scene
 

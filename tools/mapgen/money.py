@@ -6,7 +6,7 @@ A pile `<Station>Money` belongs to the sale point `<Station>`: its spawner liste
 that the station modules put on that station (the shower, a shop...). A pile whose sale point has
 no store yet gets no bills until one is placed there."""
 
-from places import STATIONS, station_path
+from places import SHARED_PILES, STATIONS, station_path
 from scene import Node, box, comp, pad, ref
 from stations import place
 
@@ -20,16 +20,20 @@ BILL_SIZE = [0.5, 0.06, 0.26]
 DROP_POINTS = [(-0.6, -0.4), (0.0, -0.5), (0.6, -0.4), (-0.5, 0.3), (0.1, 0.4), (0.6, 0.3)]
 DROP_HEIGHT = 1.4
 # The kinds of `Store` a sale point carries.
-STORE_KINDS = ["Shower", "Shop", "ClothOnExit", "AutoStore", "CountedStore"]
+STORE_KINDS = ["Shower", "Shop", "ClothOnExit", "AutoStore", "CountedStore", "Cell"]
 
 
 def pile_names():
     return [name for name in STATIONS if name.endswith("Money") and name != "TutorialMoney"]
 
 
-def sale_point_store(scene, pile_name):
-    """The reference to the store of the pile's sale point, or None when it has none."""
-    station = pile_name[:-len("Money")]
+def sale_points(pile_name):
+    """The stations whose sales drop onto the pile."""
+    return SHARED_PILES.get(pile_name, [pile_name[:-len("Money")]])
+
+
+def sale_point_store(scene, station):
+    """The reference to the store of a sale point, or None when it has none."""
     if station not in STATIONS:
         return None
     node = scene.find(station_path(station))
@@ -62,11 +66,14 @@ def build(scene, prison):
         drops = node.add("Drops")
         for i, (x, z) in enumerate(DROP_POINTS):
             drops.add(f"Drop{i}", position=[x, DROP_HEIGHT, z])
-        store = sale_point_store(scene, name)
-        node.add("Spawner").with_(comp(
-            "MoneySpawner", _moneyTemplate={"prefab": "Bill"}, _maxCount=PILE_CAPACITY,
-            _points=[ref(f"../Drops/Drop{i}") for i in range(len(DROP_POINTS))], _moneyConteiner=ref(".."),
-            **({"_store": store} if store else {})))
+        points = sale_points(name)
+        for station in points:
+            # One spawner per sale point; a pile of one sale point keeps the plain name.
+            store = sale_point_store(scene, station)
+            node.add("Spawner" if len(points) == 1 else f"Spawner{station}").with_(comp(
+                "MoneySpawner", _moneyTemplate={"prefab": "Bill"}, _maxCount=PILE_CAPACITY,
+                _points=[ref(f"../Drops/Drop{i}") for i in range(len(DROP_POINTS))], _moneyConteiner=ref(".."),
+                **({"_store": store} if store else {})))
     tutorial = place(prison, "TutorialMoney", None, None)
     pile(scene, tutorial)
     for i in range(BILLS_IN_TUTORIAL_PILE):

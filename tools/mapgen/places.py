@@ -129,8 +129,10 @@ STATIONS = {
     "CellA2": (4, -12, 54),
     "CellA3": (4, -6, 54),
     "CellA4": (4, 6, 54),
-    "CellsMoney": (4, 0, 50),
-    "ControlAssistantPost": (4, 12, 48),
+    "CellsExit": (4, 5, 46.5),
+    "CellsAMoney": (4, 0, 50),
+    "ControlAssistant": (4, 12, 48),
+    "ControlAssistantPost": (4, -9, 49.5),
     "StackingAssistant1": (4, -16, 46),
     "StackingAssistant2": (4, -12, 46),
     "HiringRoom": (4, 20, 47.5),
@@ -146,6 +148,7 @@ STATIONS = {
     "CellB2": (5, 13.5, 71.5),
     "CellB3": (5, 17.5, 71.5),
     "CellB4": (5, 21.5, 71.5),
+    "CellsBMoney": (5, 15.5, 66),
     # Level 6, Infirmary
     "Infirmary": (6, -12, 66),
     "InfirmaryLine": (6, -12, 61),
@@ -165,14 +168,21 @@ STATIONS = {
     "CellC2": (7, -14, 79),
     "CellC3": (7, -10, 79),
     "CellC4": (7, -6, 79),
+    "CellsCMoney": (7, -2.5, 77.5),
     # Level 8, Yard
     "Yard": (8, 10, 80),
     "CellD1": (8, 6, 87.5),
     "CellD2": (8, 10, 87.5),
     "CellD3": (8, 14, 87.5),
     "CellD4": (8, 18, 87.5),
+    "CellsDMoney": (8, 21.5, 84.5),
     "Monument": (8, 19, 79),
 }
+
+
+# Piles that more than one sale point pays onto: pile -> its sale points. Any other pile
+# "<Station>Money" belongs to the one sale point "<Station>".
+SHARED_PILES = {f"Cells{block}Money": [f"Cell{block}{n}" for n in range(1, 5)] for block in "ABCD"}
 
 
 def station(name):

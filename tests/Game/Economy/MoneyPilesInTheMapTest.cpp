@@ -132,14 +132,16 @@ TEST_F(MoneyPilesInTheMapTest, TheStartingPilePaysItsBillsOnce) {
     EXPECT_TRUE(Object(pile).GetComponent<MoneyConteiner>()->Bills().empty());
 }
 
-TEST_F(MoneyPilesInTheMapTest, EveryPileHasItsSpawnerAndVolume) {
+TEST_F(MoneyPilesInTheMapTest, EveryPileHasItsSpawnersAndVolume) {
     int piles = 0;
     for (MoneyConteiner* pile : scene.FindComponents<MoneyConteiner>(true)) {
         ++piles;
         EXPECT_NE(pile->GetComponent<Engine::Volume>(), nullptr) << pile->Object().Path();
         if (pile->Object().Name() == "TutorialMoney") continue;
-        const Engine::SceneNode* spawner = pile->Node().Find("Spawner");
-        EXPECT_TRUE(spawner && spawner->Object().GetComponent<MoneySpawner>()) << pile->Object().Path();
+        // One spawner per sale point that pays onto the pile (a cell block's pile has four).
+        const auto spawners = pile->Object().GetComponentsInChildren<MoneySpawner>(true);
+        EXPECT_FALSE(spawners.empty()) << pile->Object().Path();
+        for (const MoneySpawner* spawner : spawners) EXPECT_EQ(spawner->Pile(), &pile->Node());
     }
     EXPECT_GE(piles, 8);
 }
