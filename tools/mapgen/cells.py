@@ -13,19 +13,17 @@ is local to the cell: the doorway faces down the screen (-z), where the button l
 """
 
 import economy
-from places import STATIONS, station, station_path
+from places import CELL_BUTTON_Z, STATIONS, is_cell, station_path
 from scene import box, comp, ref
 from shops import LINE_LENGTH, LINE_STEP, SEND_PERIOD
 from stations import place
 
-BLOCKS = "ABCD"
 WIDTH = 3.2  # outside width and depth of a cell
 WALL = 0.2
 WALL_HEIGHT = 1.2  # low enough that a seated prisoner shows over it
 DOORWAY = 1.6
 DOOR_Z = -WIDTH / 2 + 0.1
 SEAT_Z = 0.6
-BUTTON_Z = -2.8
 BUTTON_SIZE = 1.3
 STAY_SECONDS = 8.0
 DOOR_SECONDS = 0.5
@@ -34,9 +32,8 @@ BILLS_PER_STAY = 5
 CONTROL_SPEED = 3.5
 
 
-def cell_names(block=None):
-    return [name for name in STATIONS
-            if name.startswith("Cell") and name[4:5] in (block or BLOCKS) and name[5:].isdigit()]
+def cell_names():
+    return [name for name in STATIONS if is_cell(name)]
 
 
 def queue_path(name):
@@ -81,7 +78,7 @@ def build_cell(scene, prison, name):
                     _targetPosition=[DOORWAY, WALL_HEIGHT / 2, DOOR_Z - 0.15], _trigger=ref(doorway.path, "Trigger")))
 
     # The button: pressed while a carrier stands on it, and the cells distributor's call for a prisoner.
-    button = cell.add("Button", position=[0, 0, BUTTON_Z])
+    button = cell.add("Button", position=[0, 0, CELL_BUTTON_Z])
     box(button.add("Pad", position=[0, 0.01, 0]), [BUTTON_SIZE, 0.02, BUTTON_SIZE], "ButtonPad")
     model = button.add("Model", position=[0, 0.1, 0])
     box(model.add("Top", position=[0, 0.05, 0]), [BUTTON_SIZE - 0.3, 0.1, BUTTON_SIZE - 0.3], "Button")

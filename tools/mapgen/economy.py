@@ -5,7 +5,7 @@ A zone's key (`_guid`) is its record's name in saved games: it never changes onc
 """
 
 from layout import fence_path, floor_material, floor_path
-from places import LEVEL_GATES, LEVELS, level_mask, station, station_path
+from places import LEVEL_GATES, LEVELS, level_mask, station, station_path, zone_spot
 from scene import comp, pad, ref, world_label
 
 # Prices grow by GROWTH from one level to the next; within a level each zone in reveal order costs
@@ -135,7 +135,7 @@ def presenter(kind, name, price, **settings):
 
 
 def buy_zone(prison, level, target, kind, price, shown):
-    node = zone_node(prison, level, target, station(target), price, shown)
+    node = zone_node(prison, level, target, zone_spot(target), price, shown)
     node.with_(presenter("NormalBuyZonePresenter", target, price))
     if kind == "cell":
         node.with_(comp("UnlocableCellZone", _cell=ref(station_path(target))))

@@ -191,6 +191,21 @@ def station(name):
     return (x, z)
 
 
+# A cell's floor button lies this far in front of (below) the cell's middle; the cell's buy zone
+# stands there too, so the player who buys a cell is already on its button.
+CELL_BUTTON_Z = -2.8
+
+
+def is_cell(name):
+    return name.startswith("Cell") and name[4:5] in "ABCD" and name[5:].isdigit()
+
+
+def zone_spot(name):
+    """(x, z) of the buy zone that unlocks station `name`."""
+    x, z = station(name)
+    return (x, z + CELL_BUTTON_Z) if is_cell(name) else (x, z)
+
+
 def station_level(name):
     return STATIONS[name][0]
 
