@@ -3,7 +3,8 @@ on to work the door; the cells distributor that hands prisoners to the cells, th
 cells, one money pile per block, and the control assistant who works the doors. Block A is level 4's,
 B level 5's, C level 7's, D the yard's.
 
-A cell's object (/Prison/Level<N>/Stations/Cell<Block><n>) is what its buy zone switches on. Its plan
+A cell's object (/Prison/Level<N>/Stations/Cell<Block><n>) carries the cell and its queue, and is what
+its buy zone switches on. Its plan
 is local to the cell: the doorway faces down the screen (-z), where the button lies.
 
     back wall            z +1.5
@@ -34,10 +35,6 @@ CONTROL_SPEED = 3.5
 
 def cell_names():
     return [name for name in STATIONS if is_cell(name)]
-
-
-def queue_path(name):
-    return station_path(name) + "/Queue"
 
 
 def button_path(name):
@@ -90,14 +87,13 @@ def build_cell(scene, prison, name):
                  comp("TriggerForPrisoners"))
     seat = cell.add("Seat", position=[0, 0, SEAT_Z])
     ring = timer_ring(cell, 2.6)
-    queue = cell.add("Queue")
-    queue.with_(comp("CellQueueContainer", _sendTimeOut=SEND_PERIOD, _firstPoint=ref(seat.path), _startPoolSize=1,
+    cell.with_(comp("CellQueueContainer", _sendTimeOut=SEND_PERIOD, _firstPoint=ref(seat.path), _startPoolSize=1,
                      _offsetPos=LINE_STEP, _cellDoor=ref(cell.path, "Cell"), _cell=ref(cell.path, "Cell"),
                      _distributor=ref(station_path("CellsExit"), "Distributor"),
                      _timerView=ref(ring.path, "TimerView"), _timeForWashing=STAY_SECONDS,
                      _triggerForPrisoners=ref(inside.path, "TriggerForPrisoners"),
                      _exit=ref(station_path("ExitVolume"))))
-    cell.with_(comp("Cell", _doorButton=ref(button.path, "DoorButton"), _cellQueue=ref(queue.path, "CellQueueContainer"),
+    cell.with_(comp("Cell", _doorButton=ref(button.path, "DoorButton"), _cellQueue=ref(".", "CellQueueContainer"),
                     _door=ref(door.path, "CellDoor"), _count=BILLS_PER_STAY, _delay=FREE_DELAY))
 
 
@@ -132,7 +128,7 @@ def build_distributor(prison):
     names = cell_names()
     node.with_(comp("Distributor", _sendTimeOut=SEND_PERIOD, _firstPoint=ref(head.path), _startPoolSize=LINE_LENGTH,
                     _offsetPos=LINE_STEP, _isCellsDistributor=True,
-                    _queues=[ref(queue_path(n), "CellQueueContainer") for n in names],
+                    _queues=[ref(station_path(n), "CellQueueContainer") for n in names],
                     _triggers=[ref(button_path(n), "Trigger") for n in names],
                     _store=ref(station_path(names[0]), "Cell")))
 
@@ -158,7 +154,7 @@ def build_control_assistant(prison):
         comp("UnlockableAssistant"),
         comp("ControlAssistant", _speed=CONTROL_SPEED, _buyZone=ref(control_zone_path(), "AssistantBuyZone"),
              _player=ref("/Player", "PlayerMovement"), _target=ref(post.path), _delay=1.0),
-        comp("CellsControl", _cellsQueue=[ref(queue_path(n), "CellQueueContainer") for n in cell_names()],
+        comp("CellsControl", _cellsQueue=[ref(station_path(n), "CellQueueContainer") for n in cell_names()],
              _cooldawn=5.0),
         comp("AnimationController", _controller="Assistant"),
         comp("AssistantAnimator", _animator=ref(".", "AnimationController")),

@@ -81,7 +81,7 @@ struct CellsInTheMapTest : ::testing::Test {
 
 TEST_F(CellsInTheMapTest, ACarrierOnTheButtonCallsAPrisonerInLetsItOutAndTheBlocksPilePays) {
     auto& cell = Get<Cell>(CellA1);
-    auto& queue = Get<CellQueueContainer>(std::string(CellA1) + "/Queue");
+    auto& queue = Get<CellQueueContainer>(CellA1);
     PrisonerMover& prisoner = HandToTheCells();
     world.StepSeconds(3.0);
     EXPECT_EQ(queue.Count(), 0) << "nobody at a button: the prisoner waits at the distributor";
@@ -100,7 +100,7 @@ TEST_F(CellsInTheMapTest, ACarrierOnTheButtonCallsAPrisonerInLetsItOutAndTheBloc
 
 TEST_F(CellsInTheMapTest, TheHiredControlAssistantLetsOutAPrisonerWhoseStayEndedWithNobodyAtTheButton) {
     auto& cell = Get<Cell>(CellA1);
-    auto& queue = Get<CellQueueContainer>(std::string(CellA1) + "/Queue");
+    auto& queue = Get<CellQueueContainer>(CellA1);
     const std::string assistantPath = "/Prison/Level4/Stations/ControlAssistant";
     Get<ControlAssistant>(assistantPath).BuyZone()->Unlock();
     PrisonerMover& prisoner = HandToTheCells();
