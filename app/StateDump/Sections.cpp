@@ -18,6 +18,7 @@ nlohmann::ordered_json CameraSection(const Context&);
 nlohmann::ordered_json BusSection(const Context&);
 nlohmann::ordered_json CellsSection(const Context&);
 nlohmann::ordered_json PoolSection(const Context&);
+nlohmann::ordered_json AssistantsSection(const Context&);
 
 std::span<const Section> Sections() {
     static const Section sections[] = {
@@ -36,6 +37,7 @@ std::span<const Section> Sections() {
         {"bus", BusSection},
         {"cells", CellsSection},
         {"pool", PoolSection},
+        {"assistants", AssistantsSection},
     };
     return sections;
 }

@@ -56,6 +56,7 @@ def build():
         node.add("Stations")
     for module in STATION_MODULES:
         module.build(scene, prison)
+    assistants.wire_hiring_room(scene)
     economy.build(scene, prison)
     cells.build_zones(prison)
     tutorials.wire_first_tutorial(scene, prison)

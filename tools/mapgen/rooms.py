@@ -6,6 +6,7 @@ from scene import box, comp, ref
 from stations import place
 
 ROOM_TINT = [0.78, 0.72, 0.55, 1]
+MENU = "/Hud/Rooms"
 
 
 def build(scene, prison):
@@ -37,7 +38,7 @@ def build_menu(scene):
                    comp("Image", _colour=[0.1, 0.12, 0.16, 0.85]))
         node.add("Title").with_(comp("UiRect", _anchor=[0.5, 1], _position=[0, -40], _size=[400, 70]),
                                 comp("TextField", _text=title, _fontSize=56))
-    hud.add("Rooms").with_(comp(
+    hud.add(MENU.rsplit("/", 1)[1]).with_(comp(
         "RoomsMenu", _hrPanel=ref("/Hud/HiringPanel"), _upgradesPanel=ref("/Hud/UpgradesPanel"),
         _hrTrigger=ref(station_path("HiringRoom") + "/Trigger", "Trigger"),
         _upgradesTrigger=ref(station_path("UpgradesRoom") + "/Trigger", "Trigger")))

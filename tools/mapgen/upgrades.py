@@ -22,10 +22,10 @@ def text(node, name, value, position, size, font):
     return node.add(name).with_(rect([0.5, 0.5], position, size), comp("TextField", _text=value, _fontSize=font))
 
 
-def ladder_assets(scene, kind, steps):
+def ladder_assets(scene, kind, steps, prefix=""):
     names = []
     for level, value, price in steps:
-        name = f"{kind}{level}"
+        name = f"{prefix}{kind}{level}"
         scene.assets.setdefault(kind, {})[name] = {"_level": level, "_value": value, "_price": price}
         names.append(name)
     return names
@@ -44,17 +44,15 @@ def column(panel, name, label, x, colour):
     return button
 
 
-def build(scene, prison):
-    hud = scene.find("/Hud")
-    try:
-        panel = scene.find(PANEL)
-        panel.components = []
-    except KeyError:
-        panel = hud.add("UpgradesPanel", active=False)
+def shop_panel(scene, path, title, capacity_ladder, speed_ladder, prefix=""):
+    """A shop panel with a capacity and a speed ladder (the upgrades room's, the hiring room's):
+    fills the panel at `path` and returns the settings both shops share, as paths from the root."""
+    panel = scene.find(path)
+    panel.components = []
     panel.with_(rect([0.5, 0], [0, 620], [1000, 820]), comp("Image", _colour=[0.1, 0.12, 0.16, 0.9]))
     panel.add("Background").with_(rect([0.5, 0.5], [0, 0], [1000, 820]), comp("Image", _colour=[0, 0, 0, 0.35]))
     if not any(c.name == "Title" for c in panel.children):
-        text(panel, "Title", "Upgrades", [0, 350], [600, 90], 64)
+        text(panel, "Title", title, [0, 350], [600, 90], 64)
     column(panel, "Capacity", "Capacity", -240, [0.95, 0.6, 0.1, 1])
     speed = column(panel, "Speed", "Speed", 240, [0.2, 0.6, 0.95, 1])
     speed.with_(comp("AnimationController", _controller="UpgradeIcon"))
@@ -62,15 +60,24 @@ def build(scene, prison):
     exit_button = panel.add("Exit").with_(rect([1, 1], [-70, -70], [110, 110]),
                                           comp("Image", _colour=[0.8, 0.2, 0.2, 1]), comp("Button"))
     text(exit_button, "X", "X", [0, 0], [110, 110], 64)
-    panel.with_(comp(
-        "UpgradesShop",
-        _capacityButton=ref("CapacityButton"), _stackPresenter=ref("/Player", "PlayerStackPresenter"),
-        _fillCapacityImage=ref("CapacityBar"), _capacityPriceText=ref("CapacityButton/Price"),
-        _capacityUpgrades=ladder_assets(scene, "CapacityUpgrade", CAPACITY_LADDER),
-        _imageForBlockCapacity=ref("CapacityButton/Cover"),
-        _speedButton=ref("SpeedButton"), _playerAgent=ref("/Player"), _fillSpeedImage=ref("SpeedBar"),
-        _speedPriceText=ref("SpeedButton/Price"), _speedUpgrades=ladder_assets(scene, "SpeedUpgrade", SPEED_LADDER),
-        _imageForBlockSpeed=ref("SpeedButton/Cover"), _defaultSize=BUTTON_SIZE, _arrowUI=ref("Arrow"),
-        _tutorialIconAnimation=ref("SpeedButton"), _background=ref("Background"), _exitButton=ref("Exit"),
-        _playerSavePresenter=ref("/Saves", "PlayerSavePresenter"), _imageFillWidthStep=BAR_STEP,
-        _upgradesMaxLevel=4))
+
+    def at(part, component=None):
+        return ref(f"{path}/{part}", component)
+
+    return dict(
+        _capacityButton=at("CapacityButton"), _fillCapacityImage=at("CapacityBar"),
+        _capacityPriceText=at("CapacityButton/Price"),
+        _capacityUpgrades=ladder_assets(scene, "CapacityUpgrade", capacity_ladder, prefix),
+        _imageForBlockCapacity=at("CapacityButton/Cover"), _speedButton=at("SpeedButton"),
+        _fillSpeedImage=at("SpeedBar"), _speedPriceText=at("SpeedButton/Price"),
+        _speedUpgrades=ladder_assets(scene, "SpeedUpgrade", speed_ladder, prefix),
+        _imageForBlockSpeed=at("SpeedButton/Cover"), _defaultSize=BUTTON_SIZE, _arrowUI=at("Arrow"),
+        _background=at("Background"), _exitButton=at("Exit"), _imageFillWidthStep=BAR_STEP, _upgradesMaxLevel=4)
+
+
+def build(scene, prison):
+    shared = shop_panel(scene, PANEL, "Upgrades", CAPACITY_LADDER, SPEED_LADDER)
+    scene.find(PANEL).with_(comp(
+        "UpgradesShop", _stackPresenter=ref("/Player", "PlayerStackPresenter"), _playerAgent=ref("/Player"),
+        _tutorialIconAnimation=ref(PANEL + "/SpeedButton"),
+        _playerSavePresenter=ref("/Saves", "PlayerSavePresenter"), **shared))

@@ -55,6 +55,8 @@ public:
     void TryChangeState(bool interactableValue, bool value);
     void ChangeState(bool interactableValue, bool value);
     bool IsGuided() const { return _guided; }
+    /// The panel's exit button; the rooms menu closes the panel with it.
+    Engine::Button* ExitButton() const { return _exitButton.Get(); }
 
     void OnCapacityButtonClick();
     void OnSpeedButtonClick();

@@ -1,6 +1,8 @@
 #include "Game/Economy/RoomsMenu.h"
 
 #include "Ads/AdUtils.h"
+#include "Engine/Ui/Button.h"
+#include "Game/Assistants/AssistantsShop.h"
 #include "Game/Economy/UpgradesShop.h"
 #include "IdleGame/Trigger.h"
 
@@ -14,16 +16,23 @@ void RoomsMenu::Reflect(Engine::Reflector& r) {
 }
 
 void RoomsMenu::Awake() {
+    _assistantsShop = GetComponent<AssistantsShop>();
     if (Engine::SceneObject* panel = _upgradesPanel.Get())
         _upgradesShop = panel->GetComponent<UpgradesShop>();
 }
 
 void RoomsMenu::OnEnable() {
     if (Trigger* hr = _hrTrigger.Get()) {
-        _hrEnter =
-            hr->Enter.Subscribe([this, hr] { _hrOpen = OpenForPlayer(*hr, _hrPanel.Get()) || _hrOpen; });
+        _hrEnter = hr->Enter.Subscribe([this, hr] {
+            if (!OpenForPlayer(*hr, _hrPanel.Get())) return;
+            _hrOpen = true;
+            if (AssistantsShop* shop = _assistantsShop.Get()) shop->TryChangeState(false, true);
+        });
         _hrExit = hr->Exit.Subscribe([this] { Close(_hrOpen, _hrPanel.Get()); });
     }
+    if (AssistantsShop* shop = _assistantsShop.Get())
+        if (Engine::Button* exit = shop->ExitButton())
+            _hrClose = exit->Clicked.Subscribe([this] { Close(_hrOpen, _hrPanel.Get()); });
     if (Trigger* up = _upgradesTrigger.Get()) {
         _upgradesEnter = up->Enter.Subscribe([this, up] {
             if (!OpenForPlayer(*up, _upgradesPanel.Get())) return;
@@ -39,6 +48,7 @@ void RoomsMenu::OnEnable() {
 void RoomsMenu::OnDisable() {
     _hrEnter.Reset();
     _hrExit.Reset();
+    _hrClose.Reset();
     _upgradesEnter.Reset();
     _upgradesExit.Reset();
 }

@@ -8,17 +8,20 @@ namespace Brenvik::IdleGame {
 class Trigger;
 }
 
+class AssistantsShop;
 class UpgradesShop;
 
 /// Listens to the floor triggers of the hiring room and the upgrades room: the player walking in
-/// shows the room's panel, walking out hides it; the upgrades room also asks for an interstitial
-/// ad and opens its shop guided until a speed step is owned. An assistant in a room opens nothing.
+/// shows the room's panel, walking out hides it; each room opens its shop guided until a speed step
+/// is owned, and the upgrades room also asks for an interstitial ad. An assistant in a room opens
+/// nothing. The hiring room's shop sits on the menu's own object (it runs while its panel is
+/// closed); the panel's exit button closes the panel.
 class RoomsMenu : public Engine::Component {
 public:
     static constexpr const char* TypeName = "RoomsMenu";
 
     void Reflect(Engine::Reflector& r) override;
-    /// Finds the upgrades shop on the upgrades panel.
+    /// Finds the assistants shop on its own object and the upgrades shop on the upgrades panel.
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -32,9 +35,10 @@ private:
     Engine::Ref<Engine::SceneObject> _upgradesPanel;
     Engine::Ref<Brenvik::IdleGame::Trigger> _hrTrigger;
     Engine::Ref<Brenvik::IdleGame::Trigger> _upgradesTrigger;
+    Engine::Ref<AssistantsShop> _assistantsShop;
     Engine::Ref<UpgradesShop> _upgradesShop;
     // Whether the panel is open for the player: only the player's leaving closes it.
     bool _hrOpen = false;
     bool _upgradesOpen = false;
-    Engine::Subscription _hrEnter, _hrExit, _upgradesEnter, _upgradesExit;
+    Engine::Subscription _hrEnter, _hrExit, _hrClose, _upgradesEnter, _upgradesExit;
 };

@@ -2,6 +2,7 @@
 // they keep the shops stocked.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include "Engine/Core/SceneNode.h"
 #include "Engine/SceneFile/SceneLoader.h"
 #include "Engine/Testing/TestWorld.h"
+#include "Game/Assistants/StackingAssistent.h"
 #include "Game/Prisoners/ConsumersContainer.h"
 #include "Game/Prisoners/ProdusersContainer.h"
 #include "Game/Prisoners/Shop.h"
@@ -39,6 +41,25 @@ struct AssistantsInTheMapTest : ::testing::Test {
         T* component = Object(path).GetComponent<T>();
         if (!component) throw std::logic_error("no component at " + path);
         return *component;
+    }
+    Brenvik::IdleGame::BuyZonePresenter& Zone(const std::string& level, const std::string& name) {
+        return Get<Brenvik::IdleGame::BuyZonePresenter>("/Prison/" + level + "/Zones/" + name);
+    }
+    /// Levels 2 to `last` opened, as their gates' purchases do.
+    void OpenLevels(int last) {
+        for (int level = 2; level <= last; ++level)
+            Zone("Level" + std::to_string(level - 1), "Level" + std::to_string(level) + "Gate").Unlock();
+        world.StepFrames(1);
+    }
+    /// The assistant's zone popped up (as the map-wide tutorial does) and paid.
+    StackingAssistent& Hire(int number) {
+        const std::string post = "StackingAssistant" + std::to_string(number);
+        const std::string level = number <= 2 ? "Level4" : "Level6";
+        Object("/Prison/" + level + "/Zones/" + post).SetActive(true);
+        world.StepFrames(1);
+        Zone(level, post).Unlock();
+        world.StepFrames(1);
+        return Get<StackingAssistent>("/Prison/" + level + "/Stations/" + post);
     }
 };
 
@@ -71,6 +92,21 @@ TEST_F(AssistantsInTheMapTest,
     for (const auto* list : {&producers, &consumers})
         for (Engine::SceneNode* child : *list) on += child->Object().ActiveInHierarchy() ? 1 : 0;
     EXPECT_EQ(on, 2);
+}
+
+TEST_F(AssistantsInTheMapTest, AHiredAssistantCarriesUniformsFromTheLaundryToTheUniformCounterShelf) {
+    OpenLevels(4);
+    Zone("Level1", "UniformCounter").Unlock();
+    StackingAssistent& assistant = Hire(1);
+    ASSERT_TRUE(assistant.Object().ActiveInHierarchy());
+    ASSERT_TRUE(assistant.IsHired());
+    auto& shelf = Get<Brenvik::IdleGame::StackPresenter>("/Prison/Consumers/UniformCounterShelf");
+    ASSERT_EQ(shelf.Count(), 0);
+    ASSERT_GE(assistant.Capacity(), 2);
+    const double start = world.GetTime().Elapsed();
+    ASSERT_TRUE(world.StepUntil([&] { return shelf.Count() >= assistant.Capacity(); }, 90.0))
+        << "the assistant is at " << assistant.Node().Position().x << ", " << assistant.Node().Position().z;
+    std::printf("took %.1f s\n", world.GetTime().Elapsed() - start);
 }
 
 }  // namespace

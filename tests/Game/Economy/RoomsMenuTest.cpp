@@ -1,5 +1,5 @@
-// The rooms menu opens a room's panel for the player, never for an assistant; the upgrades room
-// also asks for an interstitial ad and opens its shop guided while no speed step is owned.
+// The rooms menu opens a room's panel for the player, never for an assistant; each room opens its
+// shop guided while no speed step is owned, and the upgrades room also asks for an interstitial ad.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,9 +7,11 @@
 
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/UiRect.h"
+#include "Game/Assistants/AssistantsShop.h"
 #include "Game/Economy/RoomsMenu.h"
 #include "Game/Economy/UpgradesShop.h"
 #include "IdleGame/AssistantCollision.h"
+#include "IdleGame/AssistantsSavePresenter.h"
 #include "IdleGame/PlayerCollision.h"
 #include "IdleGame/SetSetting.h"
 #include "IdleGame/Trigger.h"
@@ -36,6 +38,10 @@ struct RoomsMenuTest : ::testing::Test {
     Engine::Button& exitButton = world.Make<Engine::Button>("Exit");
     Engine::UiRect& arrow = world.Make<Engine::UiRect>("Arrow");
     Platform::PublisherSdk& sdk = world.GetWorld().Service<Platform::PublisherSdk>();
+    Brenvik::IdleGame::AssistantsSavePresenter& assistantsSaves =
+        world.Make<Brenvik::IdleGame::AssistantsSavePresenter>("Saves");
+    Engine::Button& hrExitButton = world.Make<Engine::Button>("HiringExit");
+    AssistantsShop* hrShop = nullptr;
 
     void SetUp() override {
         world.GetWorld().Service<Platform::DebugLog>().SetSink(nullptr);
@@ -44,6 +50,11 @@ struct RoomsMenuTest : ::testing::Test {
         // The two rooms stand apart; the fixture's volumes sit at the origin.
         upgradesRoom.Node().SetPosition({20, 0, 0});
         auto& menu = world.Make<RoomsMenu>("Menu");
+        // The hiring room's shop sits on the menu's own object.
+        hrShop = menu.Object().AddComponent<AssistantsShop>();
+        SetSetting(assistantsSaves, "_guid", std::string("assistants"));
+        SetSetting(*hrShop, "_saves", &assistantsSaves);
+        SetSetting(*hrShop, "_exitButton", &hrExitButton);
         SetSetting(menu, "_hrPanel", &hrPanel);
         SetSetting(menu, "_upgradesPanel", &upgradesPanel);
         SetSetting(menu, "_hrTrigger", &hrRoom);
@@ -108,6 +119,22 @@ TEST_F(RoomsMenuTest, AnAssistantInTheRoomOpensNothingAndItsLeavingClosesNothing
     WalkTo(world, assistant, Inside);
     WalkTo(world, assistant, Outside);
     EXPECT_TRUE(hrPanel.ActiveSelf()) << "the player is still in the room";
+}
+
+TEST_F(RoomsMenuTest, TheHiringRoomOpensItsShopGuidedAndThePanelsExitButtonClosesIt) {
+    WalkTo(world, player, Inside);
+    ASSERT_TRUE(hrPanel.ActiveSelf());
+    EXPECT_TRUE(hrShop->IsGuided()) << "the assistants were never sped up";
+    EXPECT_FALSE(hrExitButton.Click()) << "only the speed button works on a guided visit";
+    EXPECT_TRUE(hrPanel.ActiveSelf());
+
+    hrShop->ChangeState(true, false);  // as the first speed purchase ends the guided visit
+    EXPECT_TRUE(hrExitButton.Click());
+    EXPECT_FALSE(hrPanel.ActiveSelf());
+    WalkTo(world, player, Outside);
+    WalkTo(world, player, Inside);
+    EXPECT_TRUE(hrPanel.ActiveSelf()) << "the next entry opens it again";
+    EXPECT_TRUE(hrShop->IsGuided());
 }
 
 }  // namespace
