@@ -22,11 +22,13 @@ add_library(gk_app STATIC
   ${GK_APP_DIR}/GameSession.cpp
   ${GK_APP_DIR}/HeadlessRunner.cpp
   ${GK_APP_DIR}/DemoPilot.cpp
+  ${GK_APP_DIR}/PointerRouter.cpp
+  ${GK_APP_DIR}/AutoplayScreen.cpp
 
   ${GK_APP_STATE_DUMP}
   ${GK_APP_FRONT_END})
 target_include_directories(gk_app PUBLIC ${GK_APP_DIR})
-target_link_libraries(gk_app PUBLIC gk_scenes SDL2::SDL2 SDL2_ttf::SDL2_ttf CLI11::CLI11 PNG::PNG
+target_link_libraries(gk_app PUBLIC gk_scenes gk_autoplay SDL2::SDL2 SDL2_ttf::SDL2_ttf CLI11::CLI11 PNG::PNG
   Fontconfig::Fontconfig)
 target_compile_definitions(gk_app PRIVATE
   GK_VERSION="${PROJECT_VERSION}"

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "Autoplay/Autoplayer.h"
+#include "AutoplayScreen.h"
 #include "DemoPilot.h"
 #include "Engine/Storage/MemoryPreferenceStore.h"
 #include "FrameStats.h"
@@ -52,10 +54,17 @@ HeadlessReport HeadlessRunner::Run(std::ostream& out) {
     auto before = Snapshot(_session.Prefs());
 
     std::optional<DemoPilot> pilot;
-    if (_options.demo) {
+    if (_options.demo && !_options.autoplay) {
         pilot.emplace(world, glm::vec2(_options.width, _options.height), out);
         if (!pilot->Missing().empty())
             out << "demo: nothing to walk to: the scene has " << pilot->Missing() << "\n";
+    }
+
+    std::optional<HeadlessScreen> screen;
+    std::optional<Autoplay::Autoplayer> autoplayer;
+    if (_options.autoplay) {
+        screen.emplace(world, glm::vec2(_options.width, _options.height));
+        autoplayer.emplace(world, *screen, _options.demo ? &out : nullptr);
     }
 
     const auto memoryAtStart = ResidentMemory::Read();
@@ -64,8 +73,12 @@ HeadlessReport HeadlessRunner::Run(std::ostream& out) {
     auto wallStart = FrameStats::Clock::now();
     while (!_session.HasReached(start + _options.seconds) && !StopSignals::Requested()) {
         if (pilot) pilot->BeforeFrame();
-        ScopedTimer timer(frames);
-        runner.StepFrames(1);
+        if (autoplayer) autoplayer->BeforeFrame();
+        {
+            ScopedTimer timer(frames);
+            runner.StepFrames(1);
+        }
+        if (autoplayer) autoplayer->AfterFrame(runner.FrameTime());
     }
     HeadlessReport report;
     report.wallSeconds = std::chrono::duration<double>(FrameStats::Clock::now() - wallStart).count();
@@ -76,6 +89,15 @@ HeadlessReport HeadlessRunner::Run(std::ostream& out) {
         out << fmt::format("headless: stopped by {} at {:.2f} s of game time\n", StopSignals::Name(),
                            report.simulatedSeconds);
     PrintChanges(out, before, Snapshot(_session.Prefs()));
+    if (autoplayer) {
+        if (auto missing = autoplayer->Missing(); !missing.empty())
+            out << "autoplay: cannot play: " << missing << "\n";
+        if (!_options.report.empty()) {
+            std::string error;
+            report.reportWritten = autoplayer->WriteReport(_options.report, error);
+            if (!report.reportWritten) out << "autoplay: " << error << "\n";
+        }
+    }
     out << fmt::format("headless: simulated {:.2f} s in {:.3f} s wall, {} frames\n", report.simulatedSeconds,
                        report.wallSeconds, report.frames);
     if (_options.stats) {

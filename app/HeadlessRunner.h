@@ -14,6 +14,8 @@ struct HeadlessReport {
     double simulatedSeconds = 0.0;
     double wallSeconds = 0.0;
     std::uint64_t frames = 0;
+    /// An asked-for pacing report was written.
+    bool reportWritten = true;
 };
 
 class HeadlessRunner {

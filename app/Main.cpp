@@ -34,7 +34,7 @@ int Play(const Gaolkeeper::Options& options) {
     }
     switch (options.mode) {
         case Gaolkeeper::Mode::Headless:
-            Gaolkeeper::HeadlessRunner(*session, options).Run(std::cout);
+            if (!Gaolkeeper::HeadlessRunner(*session, options).Run(std::cout).reportWritten) return 1;
             return DumpState(*session, options);
         case Gaolkeeper::Mode::Screenshot:
             return Gaolkeeper::ScreenshotRunner(*session, options).Run();

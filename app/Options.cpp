@@ -70,9 +70,16 @@ void Describe(CLI::App& app, Options& o, std::string& size, bool& headless) {
     auto* seconds = app.add_option("--seconds", o.seconds, "game seconds a headless run lasts")
                         ->check(Number(false))
                         ->capture_default_str();
-    auto* demo = app.add_flag("--demo", o.demo,
-                              "in a headless run, walk the player to every zone in turn with the joystick "
-                              "and print what happens");
+    auto* demo =
+        app.add_flag("--demo", o.demo,
+                     "in a headless run, walk the player to every zone in turn with the joystick "
+                     "and print what happens; with --autoplay, print each goal the autoplayer takes");
+    app.add_flag("--autoplay", o.autoplay,
+                 "the autoplayer plays: it walks with the joystick and taps the buttons as a person would "
+                 "(headless or in the window)");
+    auto* report = app.add_option("--report", o.report,
+                                  "with --autoplay, write the pacing report (JSON) to this file at the end")
+                       ->check(FileName());
     auto* dump = app.add_option("--dump-state", o.dumpState,
                                 "at the end of a headless run, write the game's state to this JSON file");
     auto* shot = app.add_option("--screenshot", o.screenshot,
@@ -125,6 +132,7 @@ void Describe(CLI::App& app, Options& o, std::string& size, bool& headless) {
 
     seconds->needs(headlessFlag);
     demo->needs(headlessFlag);
+    report->needs("--autoplay");
     dump->needs(headlessFlag);
     at->needs(shot);
     headlessFlag->excludes(shot);

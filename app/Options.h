@@ -38,6 +38,11 @@ struct Options {
     double seconds = 30.0;
     /// A headless run in which a thumb walks the player from zone to zone, printing what happens.
     bool demo = false;
+    /// The autoplayer plays the game (headless or in the window) through the joystick and the
+    /// buttons, as a person would.
+    bool autoplay = false;
+    /// Where an autoplayed headless run writes its pacing report (JSON); empty: nowhere.
+    std::filesystem::path report;
     /// Where a headless run writes the game's state at its end (docs/dump-state.md); empty: nowhere.
     std::filesystem::path dumpState;
     std::filesystem::path screenshot;

@@ -10,6 +10,13 @@
 
 namespace Gaolkeeper {
 
+/// A rectangle in canvas units: its lower-left corner and its size.
+struct CanvasRect {
+    glm::vec2 min{0.0f};
+    glm::vec2 size{0.0f};
+    glm::vec2 Centre() const { return min + size * 0.5f; }
+};
+
 struct CanvasMap {
     glm::vec2 origin{0.0f};
     glm::vec2 xAxis{1.0f, 0.0f};

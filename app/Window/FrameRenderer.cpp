@@ -7,6 +7,7 @@
 #include "Engine/Ui/UiRect.h"
 #include "Engine/Visual/TextLabel.h"
 #include "Window/CameraView.h"
+#include "Window/UiLayout.h"
 
 namespace Gaolkeeper {
 namespace {
@@ -14,14 +15,6 @@ namespace {
 constexpr glm::vec4 JoystickBase{1.0f, 1.0f, 1.0f, 0.22f};
 constexpr glm::vec4 JoystickKnob{1.0f, 1.0f, 1.0f, 0.6f};
 constexpr float KnobRadius = 0.45f;  // of the joystick's radius
-
-/// The map from a plane of `node` (its local x and y, `unit` local units to one drawing unit) to the screen.
-CanvasMap PlaneMap(const Engine::SceneNode& node, float unit, const ViewProjection& view) {
-    glm::vec2 origin(view.Project(node.TransformPoint({0, 0, 0})));
-    glm::vec2 x(view.Project(node.TransformPoint({unit, 0, 0})));
-    glm::vec2 y(view.Project(node.TransformPoint({0, unit, 0})));
-    return {origin, x - origin, y - origin};
-}
 
 }  // namespace
 
@@ -76,30 +69,23 @@ void FrameRenderer::DrawWorldTexts(const ViewProjection& view) {
 
     for (const auto& t : texts) {
         if (t.label) {
-            _painter.DrawText(PlaneMap(t.label->Node(), 1.0f, view), t.label->Text(), {0, 0},
+            _painter.DrawText(UiLayout::PlaneMap(t.label->Node(), 1.0f, view), t.label->Text(), {0, 0},
                               t.label->Height(), 0.0f, t.label->Colour());
             continue;
         }
-        auto* rect = t.canvas->GetComponent<Engine::UiRect>();
-        glm::vec2 size = rect ? rect->Size() : glm::vec2(0.0f);
-        _ui.DrawCanvas(*t.canvas, PlaneMap(t.canvas->Node(), t.canvas->WorldUnitsPerPixel(), view),
-                       {-size * 0.5f, size});
+        CanvasMap map;
+        CanvasRect root;
+        UiLayout::WorldCanvas(*t.canvas, view, map, root);
+        _ui.DrawCanvas(*t.canvas, map, root);
     }
 }
 
 void FrameRenderer::DrawScreenCanvases(int width, int height) {
-    std::vector<Engine::Canvas*> canvases;
-    for (auto* canvas : _drawables.canvases)
-        if (canvas->RenderSpace() == Engine::Canvas::Space::Screen) canvases.push_back(canvas);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](auto* a, auto* b) { return a->SortOrder() < b->SortOrder(); });
-    for (auto* canvas : canvases) {
-        // The whole canvas stays on screen: it scales by the tighter of the two sides.
-        glm::vec2 reference = glm::max(canvas->ReferenceResolution(), glm::vec2(1.0f));
-        float scale =
-            std::min(static_cast<float>(width) / reference.x, static_cast<float>(height) / reference.y);
-        glm::vec2 size = glm::vec2(width, height) / scale;
-        _ui.DrawCanvas(*canvas, CanvasMap::Screen(scale, static_cast<float>(height)), {{0, 0}, size});
+    CanvasMap map;
+    CanvasRect root;
+    for (auto* canvas : UiLayout::ScreenCanvases(_drawables)) {
+        UiLayout::ScreenCanvas(*canvas, width, height, map, root);
+        _ui.DrawCanvas(*canvas, map, root);
     }
 }
 

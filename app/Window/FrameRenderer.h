@@ -28,6 +28,8 @@ public:
     void Draw(Engine::World& world);
     /// The topmost button of the last frame under the screen pixel `point`, or null.
     Engine::Button* ButtonAt(glm::vec2 point) const { return _ui.ButtonAt(point); }
+    /// Where the buttons of the last frame were drawn.
+    const ButtonAreas& Buttons() const { return _ui.Buttons(); }
 
 private:
     FrameRenderer(SDL_Renderer* renderer, FontFace font);

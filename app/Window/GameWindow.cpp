@@ -2,10 +2,13 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
 
+#include "Autoplay/Autoplayer.h"
+#include "AutoplayScreen.h"
 #include "FrameStats.h"
 #include "Window/FrameRenderer.h"
 #include "Window/InputRouter.h"
@@ -79,6 +82,13 @@ int GameWindow::Run() {
     auto& world = _session.World();
     InputRouter input(world, *drawer, window.get());
     auto period = FramePeriod(window.get(), renderer.get(), _options);
+    // With --autoplay the autoplayer's thumb shares the window's input path with the mouse.
+    std::optional<WindowScreen> screen;
+    std::optional<Autoplay::Autoplayer> autoplayer;
+    if (_options.autoplay) {
+        screen.emplace(input, *drawer, glm::vec2(_options.width, _options.height));
+        autoplayer.emplace(world, *screen, &std::cout);
+    }
     FrameStats simulate, draw;
     auto last = FrameStats::Clock::now();
     for (bool running = true; running;) {
@@ -88,9 +98,17 @@ int GameWindow::Run() {
             input.Handle(event);
         }
         auto now = FrameStats::Clock::now();
+        if (autoplayer) {
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+            screen->SetSize(glm::vec2(w, h));
+            autoplayer->BeforeFrame();
+        }
         {
             ScopedTimer timer(simulate);
+            const double before = world.GetTime().Elapsed();
             _session.Runner().StepMeasured(std::chrono::duration<double>(now - last).count());
+            if (autoplayer) autoplayer->AfterFrame(world.GetTime().Elapsed() - before);
         }
         last = now;
         {

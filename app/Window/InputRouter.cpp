@@ -115,45 +115,11 @@ void InputRouter::SteerJoystickByKeys() {
     held->Drag(held->Origin() + glm::vec2(push.x, -push.y) * held->Radius());  // screen y points down
 }
 
-void InputRouter::PointerDown(std::int64_t pointer, glm::vec2 pixel) {
-    Press press;
-    if (auto* button = _frame.ButtonAt(pixel)) {
-        press.button = button;
-    } else {
-        // A joystick being dragged refuses a second finger, which then tries the next one.
-        for (auto* joystick : _world.ActiveScene().FindComponents<Engine::Joystick>()) {
-            if (joystick->PointerDown(pixel)) {
-                press.joystick = joystick;
-                break;
-            }
-        }
-    }
-    _presses[pointer] = press;
-}
-
-void InputRouter::PointerMove(std::int64_t pointer, glm::vec2 pixel) {
-    auto it = _presses.find(pointer);
-    if (it == _presses.end()) return;
-    if (auto* joystick = it->second.joystick.Get()) joystick->Drag(pixel);
-}
-
-void InputRouter::PointerUp(std::int64_t pointer, glm::vec2 pixel) {
-    auto it = _presses.find(pointer);
-    if (it == _presses.end()) return;
-    Press press = it->second;
-    _presses.erase(it);
-    if (auto* joystick = press.joystick.Get()) joystick->PointerUp();
-    // A tap is a press and a release over the same button, as touch screens have it.
-    if (auto* button = press.button.Get(); button && _frame.ButtonAt(pixel) == button) button->Click();
-}
-
 void InputRouter::ReleaseAll() {
     _world.Service<Engine::Input>().ReleaseAll();
     if (auto* joystick = _keyJoystick.Get()) joystick->PointerUp();
     _keyJoystick.Reset();
-    for (auto& [pointer, press] : _presses)
-        if (auto* joystick = press.joystick.Get()) joystick->PointerUp();
-    _presses.clear();
+    _pointers.ReleaseAll();
 }
 
 glm::vec2 InputRouter::WindowToPixels(float x, float y) const {

@@ -13,13 +13,6 @@
 
 namespace Gaolkeeper {
 
-/// A rectangle in canvas units: its lower-left corner and its size.
-struct CanvasRect {
-    glm::vec2 min{0.0f};
-    glm::vec2 size{0.0f};
-    glm::vec2 Centre() const { return min + size * 0.5f; }
-};
-
 class QuadPainter {
 public:
     QuadPainter(SDL_Renderer* renderer, SpanFiller& filler, TextCache& text)

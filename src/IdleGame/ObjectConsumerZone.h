@@ -12,6 +12,9 @@ public:
 
     void Reflect(Engine::Reflector& r) override;
 
+    /// The stack the zone fills (a shop's shelf).
+    StackPresenter* SelfStack() const { return _selfStack.Get(); }
+
 protected:
     bool CanInteract(StackPresenter& enteredStack) override;
     /// InvalidOperationError when no item of the stack is accepted.

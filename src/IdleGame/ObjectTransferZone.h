@@ -19,6 +19,8 @@ public:
 
     /// Items in the own stack.
     int Count() const;
+    /// The stack the zone hands out from.
+    StackPresenter* SelfStack() const { return _selfStack.Get(); }
 
 protected:
     bool CanInteract(StackPresenter& enteredStack) override;

@@ -26,6 +26,13 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// The floor triggers of the two rooms (null where the scene names none).
+    Brenvik::IdleGame::Trigger* HiringTrigger() const { return _hrTrigger.Get(); }
+    Brenvik::IdleGame::Trigger* UpgradesTrigger() const { return _upgradesTrigger.Get(); }
+    /// The panels the rooms open.
+    Engine::SceneObject* HiringPanel() const { return _hrPanel.Get(); }
+    Engine::SceneObject* UpgradesPanel() const { return _upgradesPanel.Get(); }
+
 private:
     /// Shows `panel` when the trigger's occupant is the player; says whether it did.
     static bool OpenForPlayer(const Brenvik::IdleGame::Trigger& trigger, Engine::SceneObject* panel);

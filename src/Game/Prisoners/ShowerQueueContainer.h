@@ -24,6 +24,8 @@ public:
     void Update() override;
 
     bool IsCarrierOn() const { return _onShowerTriggerStayed; }
+    /// The floor trigger a carrier stands on to run the wash.
+    Brenvik::IdleGame::Trigger* ShowerTrigger() const { return _showerTrigger.Get(); }
     bool IsBusy() const { return _isShowerBusy; }
     bool IsWashing() const { return _isShowerWorking; }
     const Brenvik::IdleGame::Model::Timer& WashTimer() const { return _timer; }

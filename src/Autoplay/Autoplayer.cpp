@@ -1,0 +1,256 @@
+#include "Autoplay/Autoplayer.h"
+
+#include <fstream>
+#include <ostream>
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
+#include "Engine/Core/World.h"
+#include "Engine/Input/Joystick.h"
+#include "Engine/Ui/Button.h"
+#include "Game/Assistants/AssistantsShop.h"
+#include "Game/Economy/UpgradesShop.h"
+#include "Game/Guidance/Tutorial.h"
+#include "Game/Prisoners/FinishTrigger.h"
+#include "Game/Prisoners/Store.h"
+#include "IdleGame/BuyZonePresenter.h"
+#include "IdleGame/LevelBuyZone.h"
+#include "IdleGame/SoftCurrencyHolder.h"
+#include "IdleGame/StackPresenter.h"
+
+namespace Autoplay {
+namespace {
+
+using Brenvik::IdleGame::BuyZonePresenter;
+
+/// Within this distance of the goal's place (on the floor) the thumb lets go.
+constexpr float Near = 0.35f;
+/// The scene is looked at afresh this often (purchases switch parts of the map on).
+constexpr double LookEvery = 2.0;
+/// Between two taps on a panel.
+constexpr double TapEvery = 0.4;
+/// A player that moved less than this in a second while pushed is stuck.
+constexpr float StuckDistance = 0.25f;
+constexpr double SidestepSeconds = 0.6;
+
+glm::vec2 OnFloor(glm::vec3 p) {
+    return {p.x, p.z};
+}
+
+/// N of the "LevelN" object a node stands in.
+std::optional<int> LevelOf(const Engine::SceneNode& node) {
+    for (const Engine::SceneNode* n = &node; n; n = n->Parent()) {
+        const std::string& name = n->Object().Name();
+        if (name.size() > 5 && name.starts_with("Level") &&
+            name.find_first_not_of("0123456789", 5) == std::string::npos)
+            return std::stoi(name.substr(5));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(Engine::World& world, Screen& screen, std::ostream* log)
+    : _world(world), _thumb(screen), _log(log) {}
+
+std::string Autoplayer::Missing() const {
+    return _survey.Missing();
+}
+
+double Autoplayer::Now() const {
+    return _world.GetTime().Elapsed();
+}
+
+void Autoplayer::Log(const std::string& line) const {
+    if (_log) *_log << fmt::format("{:8.2f} s  {}\n", Now(), line);
+}
+
+void Autoplayer::BeforeFrame() {
+    Engine::Scene& scene = _world.ActiveScene();
+    if (&scene != _scene) {
+        // A new scene: what was seen and listened to belongs to the old one.
+        _subscriptions.clear();
+        _goal.reset();
+        _thumb.Lift();
+        _scene = &scene;
+        _nextLook = 0.0;
+    }
+    if (Now() >= _nextLook) Look(scene);
+    if (*_survey.Missing()) return TapThrough();
+    FollowTutorials();
+    _policy.LookAtPanels();
+    Decide();
+    Steer();
+}
+
+void Autoplayer::AfterFrame(double frameSeconds) {
+    _started = true;
+    const bool idle = _goal && _goal->kind == Goal::Kind::Idle;
+    _report.Frame(Now(), frameSeconds, _policy.Balance(), idle);
+}
+
+void Autoplayer::Look(Engine::Scene& scene) {
+    _survey.Take(scene);
+    Subscribe(scene);
+    _nextLook = Now() + LookEvery;
+}
+
+void Autoplayer::Subscribe(Engine::Scene& scene) {
+    auto once = [this](const void* key, auto subscribe) {
+        if (!_subscriptions.contains(key)) _subscriptions.emplace(key, subscribe());
+    };
+    for (auto* zone : scene.FindComponents<BuyZonePresenter>(true))
+        once(zone, [this, zone] {
+            return zone->Unlocked.Subscribe([this](BuyZonePresenter* z) { OnUnlocked(*z); });
+        });
+    for (auto* store : scene.FindComponents<Store>(true))
+        once(store, [this, store] {
+            return store->Sold.Subscribe(
+                [this, path = store->Object().Path()](std::int32_t bills) { _report.Sold(path, bills); });
+        });
+    for (auto* exit : scene.FindComponents<FinishTrigger>(true))
+        once(exit, [this, exit] {
+            return exit->Reached.Subscribe([this](PrisonerMover*) { _report.PrisonerLeft(); });
+        });
+    if (auto* shop = scene.FindComponent<UpgradesShop>(true)) {
+        once(&shop->SpeedUpgraded, [this, shop] {
+            return shop->SpeedUpgraded.Subscribe(
+                [this](int level, float, int price) { OnUpgrade("upgrades/speed", level, price); });
+        });
+        once(&shop->CapacityUpgraded, [this, shop] {
+            return shop->CapacityUpgraded.Subscribe(
+                [this](int level, int, int price) { OnUpgrade("upgrades/capacity", level, price); });
+        });
+    }
+    if (auto* shop = scene.FindComponent<AssistantsShop>(true)) {
+        once(&shop->SpeedUpgraded, [this, shop] {
+            return shop->SpeedUpgraded.Subscribe(
+                [this](int level, float, int price) { OnUpgrade("assistants/speed", level, price); });
+        });
+        once(&shop->CapacityUpgraded, [this, shop] {
+            return shop->CapacityUpgraded.Subscribe(
+                [this](int level, int, int price) { OnUpgrade("assistants/capacity", level, price); });
+        });
+    }
+}
+
+void Autoplayer::OnUnlocked(const BuyZonePresenter& zone) {
+    // Zones found paid in the store unlock before the first frame: those are the map rebuilding
+    // itself, not purchases.
+    if (!_started) return;
+    const auto* level = dynamic_cast<const Brenvik::IdleGame::LevelBuyZone*>(&zone);
+    if (level) _report.LevelOpened(Now(), level->BuyZoneLevelLocated() + 1);
+    const bool bought = _goal && _goal->kind == Goal::Kind::Buy && _goal->name == zone.Object().Path();
+    if (!bought) {
+        Log(fmt::format("{} opened by the game", zone.Object().Path()));
+        return;
+    }
+    _report.Purchased({Now(), zone.GUID(), zone.Object().Path(), LevelOf(zone.Node()), zone.TotalCost(),
+                       _balanceOnArrival});
+    Log(fmt::format("bought {} for {} (balance {} before)", zone.Object().Path(), zone.TotalCost(),
+                    _balanceOnArrival));
+}
+
+void Autoplayer::OnUpgrade(const std::string& what, int level, int price) {
+    // Raised after the record took the price: the balance before is what is left plus the price.
+    _report.Purchased({Now(), what, what, level, price, _policy.Balance() + price});
+    Log(fmt::format("bought {} level {} for {}", what, level, price));
+}
+
+void Autoplayer::FollowTutorials() {
+    auto note = [this](const std::string& tutorial, const std::string& step) {
+        auto& last = _tutorialSteps[tutorial];
+        if (last == step) return;
+        last = step;
+        _report.TutorialStep(Now(), tutorial, step);
+        Log(fmt::format("{} tutorial: {}", tutorial, step));
+    };
+    if (auto* tutorial = _survey.tutorial.Get()) note("first", tutorial->Step());
+}
+
+void Autoplayer::TapThrough() {
+    // A scene without a player (the loading scene): tap the first button that shows, as a person
+    // taps "start".
+    if (Now() < _nextTap) return;
+    _nextTap = Now() + 1.0;
+    for (auto* button : _scene->FindComponents<Engine::Button>())
+        if (button->CanBePressed() && _thumb.Tap(*button)) {
+            Log(fmt::format("taps {}", button->Object().Path()));
+            return;
+        }
+}
+
+void Autoplayer::Decide() {
+    const double now = Now();
+    if (_goal) {
+        const bool done = _goal->done && _goal->done();
+        const bool tired = now - _goalStart > _goal->patience;
+        if (!done && !tired) return;
+        if (!done && _goal->kind != Goal::Kind::Idle) {
+            Log(fmt::format("gives up {} {}", Goal::KindName(_goal->kind), _goal->name));
+            _policy.GiveUp(*_goal, now);
+        }
+        if (done && _goal->kind == Goal::Kind::Collect) _policy.Collected(now);
+    }
+    Start(_policy.Next(now));
+}
+
+void Autoplayer::Start(Goal goal) {
+    const bool same = _goal && _goal->kind == goal.kind && _goal->name == goal.name;
+    if (!same && goal.kind != Goal::Kind::Idle)
+        Log(fmt::format("{} {}", Goal::KindName(goal.kind), goal.name));
+    _goal = std::move(goal);
+    _goalStart = Now();
+    _arrived = !_goal->walk;
+    _nextStuckCheck = Now() + 1.0;
+    _lastSpot = OnFloor(_survey.player->Node().Position());
+}
+
+void Autoplayer::Steer() {
+    if (!_goal || !_goal->walk) return _thumb.Lift();
+    const glm::vec2 away = OnFloor(_goal->where) - OnFloor(_survey.player->Node().Position());
+    if (glm::length(away) >= Near) return Walk();
+    _thumb.Lift();
+    if (!_arrived) {
+        _arrived = true;
+        _balanceOnArrival = _policy.Balance();
+    }
+    if (_goal->kind == Goal::Kind::Upgrade && Now() >= _nextTap) {
+        _nextTap = Now() + TapEvery;
+        if (const Engine::Button* offer = _policy.OfferToTap()) {
+            Log(fmt::format("taps {}", offer->Object().Path()));
+            _thumb.Tap(*offer);
+        }
+    }
+}
+
+void Autoplayer::Walk() {
+    const glm::vec2 here = OnFloor(_survey.player->Node().Position());
+    glm::vec2 direction = glm::normalize(OnFloor(_goal->where) - here);
+    if (Now() >= _nextStuckCheck) {
+        if (glm::length(here - _lastSpot) < StuckDistance && Now() >= _sidestepUntil) {
+            // Held up (a wall, a crowd): step aside for a moment, the other way each time.
+            _sidestepUntil = Now() + SidestepSeconds;
+            _sidestepSide = -_sidestepSide;
+        }
+        _lastSpot = here;
+        _nextStuckCheck = Now() + 1.0;
+    }
+    if (Now() < _sidestepUntil) direction = _sidestepSide * glm::vec2(-direction.y, direction.x);
+    _arrived = false;
+    _thumb.Push(*_survey.joystick, direction);
+}
+
+bool Autoplayer::WriteReport(const std::filesystem::path& file, std::string& error) {
+    _report.Finish(Now(), _policy.Balance());
+    std::ofstream out(file);
+    out << _report.Json().dump(2) << "\n";
+    if (!out) {
+        error = fmt::format("cannot write the report {}", file.string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Autoplay

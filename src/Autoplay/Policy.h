@@ -1,0 +1,77 @@
+#pragma once
+// The autoplayer's mind: a plain list of rules, tried in order, the first with something to do
+// giving the next goal.
+//
+//  1. follow a guidance arrow while one is shown (given up for a while if standing under it does
+//     not make it move on);
+//  2. buy the cheapest thing the balance pays: a shown buy zone, or an upgrade offered in a room
+//     (a room's offers are read off its panel when the player is in it, and remembered);
+//  3. run the shower while a prisoner waits in it or before it;
+//  4. stand on a cell's door button while a prisoner waits to go in or out;
+//  5. carry what the player holds to the emptiest shelf that takes it;
+//  6. fetch items for the emptiest shelf from a pickup that has them;
+//  7. collect the piles that hold bills;
+//  8. else wait: that is dead time.
+// Piles are collected before rules 3-6 when they have not been for a while, so money never lies
+// about for long while the stations keep the player busy.
+#include <map>
+#include <optional>
+#include <string>
+
+#include "Autoplay/Goal.h"
+#include "Autoplay/Survey.h"
+
+namespace Engine {
+class Button;
+class SceneObject;
+}  // namespace Engine
+
+namespace Autoplay {
+
+class Policy {
+public:
+    explicit Policy(const Survey& survey) : _survey(survey) {}
+
+    /// The next goal at game time `now`.
+    Goal Next(double now);
+    /// A goal was given up (its patience ran out): the same target is left alone for a while.
+    void GiveUp(const Goal& goal, double now);
+    /// A money pile was collected.
+    void Collected(double now) { _lastCollect = now; }
+    /// Reads the offers of the room panels that are open now (call every frame; cheap).
+    void LookAtPanels();
+    /// A button of an open panel the balance pays now, or null.
+    const Engine::Button* OfferToTap() const;
+
+    int Balance() const;
+
+private:
+    struct Offer {
+        std::string name;
+        int price = 0;
+    };
+
+    std::optional<Goal> FollowArrow(double now);
+    std::optional<Goal> BuyCheapest(double now);
+    std::optional<Goal> LookIntoRooms(double now);
+    std::optional<Goal> RunShower(double now);
+    std::optional<Goal> WorkCellDoor(double now);
+    std::optional<Goal> StockShelf(double now);
+    std::optional<Goal> FetchItems(double now);
+    std::optional<Goal> CollectMoney(double now);
+    Goal Wait() const;
+
+    bool GivenUp(const std::string& name, double now) const;
+    /// The price shown on an offer's button, if it shows one the balance could pay.
+    static std::optional<int> PriceOn(const Engine::Button& button);
+    static bool Covered(const Engine::Button& button);
+
+    const Survey& _survey;
+    std::map<std::string, double> _givenUpUntil;
+    /// The offers seen on each room's panel, by the room's trigger path: what a player remembers
+    /// of the room's prices once out of it.
+    std::map<std::string, std::map<const Engine::Button*, int>> _offers;
+    double _lastCollect = 0.0;
+};
+
+}  // namespace Autoplay

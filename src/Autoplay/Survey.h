@@ -1,0 +1,55 @@
+#pragma once
+// What the autoplayer looks at in the scene: the player, its balance and the joystick, and every
+// place a person would walk to (buy zones, money piles, pickups and shelves, the shower's floor,
+// cell door buttons, the rooms, the tutorial's arrows). Taken again every few seconds, since
+// purchases switch new parts of the map on. Only read, never changed.
+#include <vector>
+
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/Scene.h"
+
+namespace Engine {
+class Joystick;
+class SceneNode;
+}  // namespace Engine
+namespace Brenvik::IdleGame {
+class BuyZonePresenter;
+class ObjectConsumerZone;
+class ObjectTransferZone;
+class SoftCurrencyHolder;
+class StackPresenter;
+class Trigger;
+}  // namespace Brenvik::IdleGame
+class Cell;
+class MoneyConteiner;
+class RoomsMenu;
+class ShowerQueueContainer;
+class Tutorial;
+class UpgradesShop;
+
+namespace Autoplay {
+
+struct Survey {
+    Engine::Ref<Brenvik::IdleGame::StackPresenter> player;
+    Engine::Ref<Brenvik::IdleGame::SoftCurrencyHolder> wallet;
+    Engine::Ref<Engine::Joystick> joystick;
+    /// Every buy zone, shown or not, in scene order.
+    std::vector<Engine::Ref<Brenvik::IdleGame::BuyZonePresenter>> zones;
+    std::vector<Engine::Ref<MoneyConteiner>> piles;
+    std::vector<Engine::Ref<Brenvik::IdleGame::ObjectTransferZone>> pickups;
+    std::vector<Engine::Ref<Brenvik::IdleGame::ObjectConsumerZone>> shelves;
+    std::vector<Engine::Ref<ShowerQueueContainer>> showers;
+    std::vector<Engine::Ref<Cell>> cells;
+    Engine::Ref<RoomsMenu> rooms;
+    Engine::Ref<UpgradesShop> upgrades;
+    Engine::Ref<Tutorial> tutorial;
+    /// The guidance arrows (objects named "Arrow…" under a "Guidance" object), shown or not.
+    std::vector<Engine::Ref<Engine::SceneNode>> arrows;
+
+    /// Looks at `scene` afresh.
+    void Take(const Engine::Scene& scene);
+    /// Empty when the scene can be played; else what it lacks.
+    const char* Missing() const;
+};
+
+}  // namespace Autoplay
