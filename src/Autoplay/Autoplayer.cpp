@@ -68,12 +68,16 @@ void Autoplayer::Log(const std::string& line) const {
 
 void Autoplayer::BeforeFrame() {
     Engine::Scene& scene = _world.ActiveScene();
-    if (&scene != _scene) {
-        // A new scene: what was seen and listened to belongs to the old one.
+    // The world loads a new scene into the same object: a new name, or the player seen before
+    // gone, tells it.
+    const bool playerGone = _sawPlayer && !_survey.player;
+    if (&scene != _scene || scene.Name() != _sceneName || playerGone) {
+        // What was seen and listened to belongs to the old scene.
         _subscriptions.clear();
         _goal.reset();
         _thumb.Lift();
         _scene = &scene;
+        _sceneName = scene.Name();
         _nextLook = 0.0;
     }
     if (Now() >= _nextLook) Look(scene);
@@ -92,6 +96,7 @@ void Autoplayer::AfterFrame(double frameSeconds) {
 
 void Autoplayer::Look(Engine::Scene& scene) {
     _survey.Take(scene);
+    _sawPlayer = static_cast<bool>(_survey.player);
     Subscribe(scene);
     _nextLook = Now() + LookEvery;
 }
@@ -174,11 +179,15 @@ void Autoplayer::TapThrough() {
     // taps "start".
     if (Now() < _nextTap) return;
     _nextTap = Now() + 1.0;
-    for (auto* button : _scene->FindComponents<Engine::Button>())
-        if (button->CanBePressed() && _thumb.Tap(*button)) {
-            Log(fmt::format("taps {}", button->Object().Path()));
-            return;
-        }
+    for (auto* button : _scene->FindComponents<Engine::Button>()) {
+        if (!button->CanBePressed()) continue;
+        const std::string path = button->Object().Path();
+        if (!_thumb.Tap(*button)) continue;
+        // The tap may have replaced the scene there and then: look at it afresh next time.
+        Log(fmt::format("taps {}", path));
+        _scene = nullptr;
+        return;
+    }
 }
 
 void Autoplayer::Decide() {

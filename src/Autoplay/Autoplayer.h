@@ -62,6 +62,8 @@ private:
     Thumb _thumb;
     std::ostream* _log;
     Engine::Scene* _scene = nullptr;
+    std::string _sceneName;
+    bool _sawPlayer = false;
     Survey _survey;
     Policy _policy{_survey};
     PacingReport _report;

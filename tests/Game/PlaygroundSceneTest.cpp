@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <utility>
 
-#include "Engine/SceneFile/SceneLoader.h"
 #include "Engine/Core/SceneNode.h"
+#include "Engine/SceneFile/SceneLoader.h"
 #include "Engine/Testing/TestWorld.h"
 #include "Engine/Ui/TextField.h"
 #include "GameComponents.h"
@@ -20,6 +20,7 @@
 #include "IdleGame/StorageStackPresenter.h"
 #include "IdleGame/ZoneFixture.h"
 #include "Player/PlayerFixture.h"
+#include "SceneSnapshot.h"
 
 namespace {
 
@@ -68,15 +69,6 @@ struct PlaygroundSceneTest : ::testing::Test {
     }
 };
 
-// Every node's name, world position and rotation, depth first.
-void Snapshot(const Engine::SceneNode& node, std::vector<std::string>& names, std::vector<float>& values) {
-    names.push_back(node.Object().Path());
-    const glm::vec3 p = node.Position();
-    const glm::quat q = node.Rotation();
-    values.insert(values.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z});
-    for (const Engine::SceneNode* child : node.Children()) Snapshot(*child, names, values);
-}
-
 // A walk to every station, staying a while at each, then the state of the whole scene.
 std::pair<std::vector<std::string>, std::vector<float>> PlayScripted(std::uint64_t seed) {
     Engine::TestWorld world(seed);
@@ -90,9 +82,9 @@ std::pair<std::vector<std::string>, std::vector<float>> PlayScripted(std::uint64
             << zone;
         world.StepSeconds(2.5);
     }
-    std::pair<std::vector<std::string>, std::vector<float>> state;
-    for (const Engine::SceneNode* root : scene.RootNodes()) Snapshot(*root, state.first, state.second);
-    return state;
+    TestSupport::SceneSnapshot snapshot;
+    for (const Engine::SceneNode* root : scene.RootNodes()) snapshot.Take(*root);
+    return {snapshot.names, snapshot.values};
 }
 
 TEST(PlaygroundDeterminism, TheSameSeedAndInputGiveTheSameRunBitForBit) {

@@ -1,8 +1,8 @@
 // Drawing a small scene built in code with the software renderer, as --screenshot does: shapes in
 // their colours at the places the view puts them, the interface on top, and taps reaching buttons
 // and the joystick.
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <memory>
 
@@ -22,6 +22,7 @@
 #include "Window/FrameRenderer.h"
 #include "Window/InputRouter.h"
 #include "Window/SdlLibrary.h"
+#include "Window/UiLayout.h"
 
 namespace {
 
@@ -238,6 +239,22 @@ TEST_F(FrameRendererTest, TapsReachTheButtonUnderThemAndDragsTheJoystickElsewher
     EXPECT_FLOAT_EQ(joystick->Horizontal(), 0.0f);
     Draw();
     EXPECT_EQ(Pixel({180, 400}).r, before) << "and hides on release";
+}
+
+TEST_F(FrameRendererTest, AHeadlessLayoutFindsEveryButtonWhereTheFrameDrewIt) {
+    // A button on the world-space sign too, so both kinds of canvas are laid out.
+    w.GetScene().Find("/Sign/SignBoard")->AddComponent<Engine::Button>();
+    Draw();
+    Gaolkeeper::ButtonAreas laidOut;
+    Gaolkeeper::UiLayout::Buttons(w.GetScene(), Width, Height, laidOut);
+    for (auto* each : w.GetScene().FindComponents<Engine::Button>()) {
+        const auto drawn = frame->Buttons().TapPoint(*each);
+        ASSERT_TRUE(drawn) << each->Object().Path();
+        const auto found = laidOut.TapPoint(*each);
+        ASSERT_TRUE(found) << each->Object().Path();
+        EXPECT_EQ(*drawn, *found) << each->Object().Path();
+        EXPECT_EQ(frame->ButtonAt(*found), each);
+    }
 }
 
 TEST_F(FrameRendererTest, KeysPushTheJoystickWhileNoFingerHoldsIt) {

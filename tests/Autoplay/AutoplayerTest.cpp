@@ -1,0 +1,52 @@
+// The autoplayer on the shipped game: it starts from the loading scene by tapping its button,
+// plays the first tutorial within its time, and the same seed plays the same game bit for bit.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Autoplay/AutoplayRun.h"
+#include "Engine/Core/SceneNode.h"
+#include "Game/SceneSnapshot.h"
+#include "IdleGame/BuyZonePresenter.h"
+
+namespace {
+
+using AutoplayTest::AutoplayRun;
+
+TEST(Autoplayer, TapsTheLoadingScenesButtonAndPlaysTheFirstTutorialWithinNinetySeconds) {
+    AutoplayRun run(1, "Loading");
+    run.PlayUntil(90.0,
+                  [&] { return run.player->Report().TutorialReached("first", "finished").has_value(); });
+    auto& scene = run.session->World().ActiveScene();
+    ASSERT_EQ(scene.Name(), "MainScene_ITER_2") << "the start button was tapped through the screen";
+    const auto finished = run.player->Report().TutorialReached("first", "finished");
+    ASSERT_TRUE(finished) << "the first tutorial was not finished in 90 s of play";
+    EXPECT_LE(*finished, 90.0);
+    auto* shower =
+        scene.Find("/Prison/Level1/Zones/Shower")->GetComponent<Brenvik::IdleGame::BuyZonePresenter>();
+    EXPECT_TRUE(shower->IsUnlocked());
+    ASSERT_FALSE(run.player->Report().Purchases().empty());
+    EXPECT_EQ(run.player->Report().Purchases().front().zone, "BuyZone/Shower");
+}
+
+TEST(Autoplayer, TheSameSeedPlaysTheSameTenMinutesBitForBit) {
+    auto play = [](std::uint64_t seed) {
+        AutoplayRun run(seed);
+        run.PlayUntil(600.0);
+        TestSupport::SceneSnapshot snapshot;
+        for (const Engine::SceneNode* root : run.session->World().ActiveScene().RootNodes())
+            snapshot.Take(*root);
+        return std::make_pair(snapshot, run.player->Report().Json().dump());
+    };
+    const auto first = play(5);
+    const auto second = play(5);
+    ASSERT_EQ(first.first.names, second.first.names) << "the same objects, made and destroyed alike";
+    ASSERT_EQ(first.first.values.size(), second.first.values.size());
+    EXPECT_EQ(std::memcmp(first.first.values.data(), second.first.values.data(),
+                          first.first.values.size() * sizeof(float)),
+              0);
+    EXPECT_EQ(first.second, second.second) << "the same purchases at the same times";
+    EXPECT_NE(first.second.find("BuyZone/Shower"), std::string::npos) << "something was played to differ";
+}
+
+}  // namespace
