@@ -20,8 +20,6 @@ const char* Goal::KindName(Kind kind) {
             return "fetch";
         case Kind::Collect:
             return "collect";
-        case Kind::Tap:
-            return "tap";
         case Kind::Idle:
             return "idle";
     }
