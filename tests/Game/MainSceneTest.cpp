@@ -18,6 +18,7 @@
 #include "Engine/SceneFile/SceneLoader.h"
 #include "Engine/Storage/MemoryPreferenceStore.h"
 #include "Engine/Testing/TestWorld.h"
+#include "Game/Prisoners/PrisonerMover.h"
 #include "GameComponents.h"
 #include "IdleGame/BuyZonePresenter.h"
 #include "IdleGame/SoftCurrencyHolder.h"
@@ -45,9 +46,9 @@ glm::vec3 World(glm::vec2 plan) {
 constexpr float LevelOneTop = 26.0f;
 constexpr glm::vec2 InLevelTwo{-12.0f, 32.0f};
 
-// Every object active in the hierarchy, by path.
+// Every object active in the hierarchy, by path; the prisoners out of the pool are play, not the map.
 void CollectActive(const Engine::SceneNode& node, std::set<std::string>& out) {
-    if (!node.Object().ActiveInHierarchy()) return;
+    if (!node.Object().ActiveInHierarchy() || node.Object().GetComponent<PrisonerMover>()) return;
     out.insert(node.Object().Path());
     for (const Engine::SceneNode* child : node.Children()) CollectActive(*child, out);
 }

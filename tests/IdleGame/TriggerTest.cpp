@@ -4,6 +4,7 @@
 
 #include "IdleGame/AssistantCollision.h"
 #include "IdleGame/PlayerCollision.h"
+#include "SetSetting.h"
 #include "TriggerFixture.h"
 
 namespace {
@@ -23,11 +24,13 @@ struct TriggerTest : ::testing::Test {
     Engine::Subscription subscriptions[3];
 
     void SetUp() override {
+        if (EveryCarrier()) TestSupport::SetSetting(trigger, "_everyCarrier", true);
         world.Start();
         subscriptions[0] = trigger.Enter.Subscribe([this] { ++enters; });
         subscriptions[1] = trigger.Stay.Subscribe([this] { ++stays; });
         subscriptions[2] = trigger.Exit.Subscribe([this] { ++exits; });
     }
+    virtual bool EveryCarrier() const { return false; }
     // Stays since the last call.
     int TakeStays() { return std::exchange(stays, 0); }
 };
@@ -89,6 +92,49 @@ TEST_F(TriggerTest, ADestroyedOccupantCountsAsNone) {
     EXPECT_FALSE(trigger.IsTrigger());
     WalkTo(world, player, Inside);
     EXPECT_EQ(enters, 2);
+}
+
+struct SharedTriggerTest : TriggerTest {
+    bool EveryCarrier() const override { return true; }
+};
+
+TEST_F(SharedTriggerTest, EveryCarrierInsideCountsAndTheLastToLeaveEndsIt) {
+    WalkTo(world, player, Inside);
+    WalkTo(world, assistant, Inside);
+    WalkTo(world, stranger, Inside);
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(trigger.Occupants(), 2);
+    TakeStays();
+    world.StepSeconds(0.2);
+    EXPECT_NEAR(TakeStays(), 10, 1) << "one stay per physics step, not per carrier";
+
+    WalkTo(world, player, Outside);
+    EXPECT_EQ(exits, 0) << "the assistant still stands inside";
+    EXPECT_TRUE(trigger.IsTrigger());
+    EXPECT_FALSE(trigger.HoldsPlayer());
+    TakeStays();
+    world.StepSeconds(0.2);
+    EXPECT_NEAR(TakeStays(), 10, 1);
+
+    WalkTo(world, player, Inside);
+    EXPECT_EQ(enters, 1) << "a carrier joining an occupied floor is no new arrival";
+    WalkTo(world, assistant, Outside);
+    WalkTo(world, player, Outside);
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(trigger.IsTrigger());
+}
+
+TEST_F(SharedTriggerTest, ACarrierSwitchedOffInsideCountsAsGone) {
+    WalkTo(world, assistant, Inside);
+    WalkTo(world, player, Inside);
+    assistant.SetActive(false);
+    world.StepSeconds(0.05);
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(trigger.Occupants(), 1);
+    world.GetScene().Destroy(player);
+    world.StepSeconds(0.05);
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(trigger.IsTrigger());
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ ROOMS = {
 # beside it under the names "<Shop>Line", "<Shop>Shelf", "<Shop>Producer".
 STATIONS = {
     # Level 1, Arrival
-    "BusStop": (1, -18, -4),
+    "BusStop": (1, -22.5, -1.2),
     "StartPool": (1, -18, 2),
     "LineBeforeShower": (1, -18, 6),
     "Shower": (1, -18, 15),
@@ -98,7 +98,7 @@ STATIONS = {
     "ExitCounterLine": (1, 18, 18),
     "ExitCounterMoney": (1, 14, 6),
     "ExitVolume": (1, 20, -3),
-    "PrisonerPool": (1, 21, -6),
+    "PrisonerPool": (1, -16, -3.2),
     "Suitcase": (1, 10, 3),
     # Level 2, Canteen
     "Kitchen": (2, -20, 40),

@@ -1,10 +1,11 @@
-"""The prisoners and the queues that lead them from the shower to the shops: the prisoner template
-the pool copies, the shower's sale point, the line before the shower and the distributor after it.
-The shops' own lines are wired in shops.py."""
+"""The prisoners and the queues that lead them into the shower and on to the shops: the prisoner
+template the pool copies, the shower's sale point, the line before the shower (feeding the shower's
+queue, shower.py) and the distributor after it. The shops' own lines are wired in shops.py."""
 
 from places import station_path
 from scene import comp, ref
 from shops import LINE_LENGTH, LINE_STEP, SEND_PERIOD
+from shower import shower_queue_path
 
 # Outfit colours: dirty, clean, prison uniform.
 OUTFITS = {"Dirty": [0.45, 0.36, 0.25, 1], "Clean": [0.92, 0.92, 0.88, 1], "Uniform": [0.95, 0.5, 0.1, 1]}
@@ -52,4 +53,5 @@ def build(scene, prison):
     line.add("Head", position=[0, 0, 3])
     line.with_(comp("BeforeShowerQueueContainer", _sendTimeOut=SEND_PERIOD, _firstPoint=ref(line.path + "/Head"),
                     _startPoolSize=LINE_LENGTH, _offsetPos=LINE_STEP, _store=ref(shower.path, "Shower"),
-                    _distributor=ref(distributor.path, "Distributor")))
+                    _distributor=ref(distributor.path, "Distributor"),
+                    _listForShower=[ref(shower_queue_path(), "ShowerQueueContainer")]))

@@ -31,10 +31,19 @@ LABELS = {"UniformCounter": "Uniforms", "Canteen": "Canteen", "IdDesk": "ID card
 ITEM_LOOKS = {4: ([0.95, 0.55, 0.15, 1], [0.5, 0.15, 0.4]), 5: ([0.85, 0.85, 0.9, 1], [0.55, 0.08, 0.4]),
               6: ([0.3, 0.6, 0.95, 1], [0.35, 0.04, 0.25]), 7: ([0.6, 0.3, 0.2, 1], [0.4, 0.12, 0.3]),
               8: ([0.95, 0.3, 0.35, 1], [0.3, 0.2, 0.3])}
+
+
+def shop_line(shop):
+    """A shop's line as an onward queue: (path, component type)."""
+    return (station_path(shop) + "/" + shop + "Line", "QueueContainer")
+
+
+EXIT_COUNTER_LINE = (station_path("ExitCounter") + "/ExitCounterLine", "ExitClothQueueContainer")
 # The road of a prisoner through the shops: each line hands its served prisoner to the distributor
-# beside it, which sends it on to the next shop's line. After the canteen the pipeline ends for now:
-# its prisoners walk to the exit volume (the cells distributor takes over once cells are built).
-ROAD = {"UniformCounter": ["CanteenLine"], "Canteen": []}
+# beside it (`<Shop>Out`), which sends it on to the least-filled open queue of its list here. The
+# canteen's prisoners go on to the exit counter's line; a station put between the two (the cells)
+# goes into the canteen's list.
+ROAD = {"UniformCounter": [shop_line("Canteen")], "Canteen": [EXIT_COUNTER_LINE]}
 # Shop -> (items taken off the shelf per sale, bills per sale).
 SALES = {"UniformCounter": (1, 3), "Canteen": (2, 4), "IdDesk": (2, 5), "Library": (3, 6), "Infirmary": (3, 8)}
 SHELF_CAPACITY = 10
@@ -162,4 +171,4 @@ def wire_shop(scene, root, shop, line, shelf, machine, pickup, layer, item):
                     _distributor=ref(onward.path, "Distributor")))
     onward.with_(comp("Distributor", _sendTimeOut=SEND_PERIOD, _firstPoint=ref(onward_head.path),
                       _startPoolSize=LINE_LENGTH, _offsetPos=LINE_STEP, _shop=ref(root.path, "Shop"),
-                      _queues=[ref(station_path(n[:-4]) + "/" + n, "QueueContainer") for n in ROAD.get(shop, [])]))
+                      _queues=[ref(path, kind) for path, kind in ROAD.get(shop, [])]))

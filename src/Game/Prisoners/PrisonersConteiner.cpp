@@ -1,6 +1,7 @@
 #include "Game/Prisoners/PrisonersConteiner.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Engine/Core/Scene.h"
 
@@ -18,6 +19,8 @@ void PrisonersConteiner::Awake() {
         Engine::SceneObject& copy =
             GetScene().Instantiate(source->Object(), Node().Position(), Node().Rotation(), &Node());
         copy.SetActive(false);
+        // Numbered, so that each prisoner has a path of its own (in the state dump, in faults).
+        copy.SetName(source->Object().Name() + std::to_string(i));
         _prisoners.emplace_back(copy.GetComponent<PrisonerMover>());
     }
 }

@@ -9,7 +9,8 @@
 #include "Game/Prisoners/FinishTrigger.h"
 #include "Game/Prisoners/PrisonerMover.h"
 
-/// `_countPrisoners` copies of the template, children of the pool's node, inactive until lent.
+/// `_countPrisoners` copies of the template (named after it, numbered from 0), children of the pool's
+/// node, inactive until lent.
 class PrisonersConteiner : public Engine::Component {
 public:
     static constexpr const char* TypeName = "PrisonersConteiner";

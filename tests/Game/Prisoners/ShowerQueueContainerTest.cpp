@@ -10,6 +10,7 @@
 
 namespace {
 
+using Brenvik::IdleGame::AssistantCollision;
 using Brenvik::IdleGame::PlayerCollision;
 using Brenvik::IdleGame::Trigger;
 using Brenvik::IdleGame::TriggerForPrisoners;
@@ -22,9 +23,11 @@ struct ShowerFixture : TestSupport::StationFixture {
     Trigger& floor = MakeVolume<Trigger>("ShowerFloor", {4, 0, 0}, {1.5f, 2, 1.5f});
     TriggerForPrisoners& cubicle = MakeVolume<TriggerForPrisoners>("Cubicle", {0, 0, 0}, {1.2f, 2, 1.2f});
     Engine::SceneObject& player = MakeCarrier<PlayerCollision>("Player");
+    Engine::SceneObject& assistant = MakeCarrier<AssistantCollision>("Assistant");
     std::vector<std::string> log;
 
     ShowerFixture() {
+        SetSetting(floor, "_everyCarrier", true);
         shower.Node().SetPosition({0, 0, 1.5f});
         SetSetting(queue, "_store", &shower);
         SetSetting(queue, "_distributor", &after);
@@ -66,6 +69,23 @@ TEST(ShowerQueueContainerTest, TheWashRunsOnlyWhileACarrierStandsOnTheFloorAndRe
     EXPECT_EQ(f.queue.Count(), 0);
     EXPECT_EQ(f.after.Count(), 1);
     EXPECT_EQ(p.CurrentOutfit(), PrisonerMover::Outfit::Clean);
+}
+
+TEST(ShowerQueueContainerTest, TheWashGoesOnWhileAnyCarrierStandsOnTheFloor) {
+    ShowerFixture f;
+    PrisonerMover& p = f.FeedOne(f.queue, {-3, 0, 0});
+    ASSERT_TRUE(f.world.StepUntil([&] { return f.queue.IsBusy() && p.PathEnded(); }, 5.0));
+    f.Place(f.player, {4, 0, 0});
+    f.Place(f.assistant, {4.2f, 0, 0.2f});
+    ASSERT_TRUE(f.world.StepUntil([&] { return f.queue.IsWashing(); }, 1.0));
+    f.world.StepSeconds(0.5);
+    // The player walks off; the assistant standing there keeps the water running.
+    f.Place(f.player, TestSupport::StationFixture::Away);
+    EXPECT_TRUE(f.queue.IsCarrierOn());
+    ASSERT_TRUE(f.world.StepUntil([&] { return f.shower.SalesMade() == 1; }, 1.8));
+    EXPECT_EQ(p.CurrentOutfit(), PrisonerMover::Outfit::Clean);
+    f.Place(f.assistant, TestSupport::StationFixture::Away);
+    EXPECT_FALSE(f.queue.IsCarrierOn());
 }
 
 TEST(ShowerQueueContainerTest,

@@ -1,0 +1,124 @@
+// The road of a prisoner through the shipped prison map: off the bus, through the shower (the
+// player stands on its floor), the uniform counter and the canteen, past the exit counter and back
+// into the pool, paying at every station; and a long run in which no prisoner is ever lost.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+
+#include "Game/Prisoners/ClothOnExit.h"
+#include "Game/Prisoners/Shower.h"
+#include "IdleGame/Trigger.h"
+#include "PrisonMapFixture.h"
+
+namespace {
+
+using TestSupport::PrisonMapFixture;
+
+struct PrisonerRoadTest : PrisonMapFixture {
+    std::vector<std::string> sold;
+    std::vector<Engine::Subscription> subscriptions;
+
+    /// Logs each sale by its facility's name.
+    void LogSales() {
+        std::vector<Store*> stores{&Get<Shower>(std::string(Stations1) + "Shower"),
+                                   &Get<ClothOnExit>(std::string(Stations1) + "ExitCounter")};
+        for (Shop* shop : OpenShops()) stores.push_back(shop);
+        for (Store* store : stores)
+            subscriptions.push_back(store->Sold.Subscribe([this, store](int count) {
+                EXPECT_GT(count, 0);
+                sold.push_back(store->Object().Name());
+            }));
+    }
+    /// The player on the shower's floor, the shops stocked.
+    void ManTheStations() {
+        ASSERT_TRUE(WalkTo(std::string(Stations1) + "Shower/ShowerFloor")) << "the player reached the shower";
+        for (Shop* shop : OpenShops()) Stock(*shop);
+    }
+    bool InAnyLine(const PrisonerMover& prisoner) {
+        for (QueueHandler* queue : world->GetScene().FindComponents<QueueHandler>())
+            for (const auto& p : queue->PrisonerQueueList())
+                if (p.Get() == &prisoner) return true;
+        return false;
+    }
+};
+
+TEST_F(PrisonerRoadTest, OnePrisonerWalksFromTheBusToTheExitPayingAtEveryStationAndGoesBackIntoThePool) {
+    ASSERT_EQ(OpenShops().size(), 2u) << "the uniform counter and the canteen are bought";
+    LogSales();
+    ManTheStations();
+    const std::string showerFloor = std::string(Stations1) + "Shower/ShowerFloor";
+    ASSERT_TRUE(Get<Brenvik::IdleGame::Trigger>(showerFloor).HoldsPlayer());
+
+    // One prisoner off the bus: the start pool is stopped as soon as the first one steps out.
+    ASSERT_TRUE(world->StepUntil([&] { return Pool().InactiveCount() < Pool().Size(); }, 20.0))
+        << "the bus came";
+    Start().SetWorking(false);
+    ASSERT_EQ(Pool().InactiveCount(), Pool().Size() - 1);
+    PrisonerMover* prisoner = nullptr;
+    for (const auto& p : Pool().All())
+        if (p->Object().ActiveSelf()) prisoner = p.Get();
+    ASSERT_NE(prisoner, nullptr);
+    EXPECT_EQ(prisoner->CurrentOutfit(), PrisonerMover::Outfit::Dirty);
+
+    // Through the uniform counter: it wears the uniform from there on.
+    const std::string uniformLine = std::string(Stations1) + "UniformCounter/UniformCounterLine";
+    ASSERT_TRUE(world->StepUntil(
+        [&] {
+            for (const auto& p : Get<QueueHandler>(uniformLine).PrisonerQueueList())
+                if (p.Get() == prisoner) return true;
+            return false;
+        },
+        60.0))
+        << "washed and handed on to the uniform counter";
+    EXPECT_EQ(sold, (std::vector<std::string>{"Shower"}));
+    EXPECT_EQ(prisoner->CurrentOutfit(), PrisonerMover::Outfit::Clean);
+    ASSERT_TRUE(world->StepUntil([&] { return sold.size() >= 2; }, 30.0));
+    EXPECT_EQ(prisoner->CurrentOutfit(), PrisonerMover::Outfit::Uniform);
+
+    // The whole road ends in the exit volume, where the pool takes it back.
+    ASSERT_TRUE(world->StepUntil([&] { return !prisoner->Object().ActiveSelf(); }, 120.0))
+        << "back in the pool; sales so far: " << ::testing::PrintToString(sold);
+    EXPECT_EQ(sold, (std::vector<std::string>{"Shower", "UniformCounter", "Canteen", "ExitCounter"}));
+    EXPECT_EQ(Pool().InactiveCount(), Pool().Size());
+    EXPECT_FALSE(InAnyLine(*prisoner));
+    EXPECT_LT(glm::distance(prisoner->Node().Position(), Pool().Node().Position()), 0.01f);
+}
+
+/// Ten minutes of the map with the road busy: the bus keeps coming (as it does once the map-wide
+/// tutorial is over), the player stands on the shower's floor, the shelves are restocked whenever
+/// one runs short. In every frame each prisoner is in exactly one line, on its way out, or back in
+/// the pool. GK_ROAD_MINUTES=30 runs it longer.
+TEST_F(PrisonerRoadTest, NoPrisonerIsEverLostOrDoubledOnTheBusyRoad) {
+    const char* minutesSetting = std::getenv("GK_ROAD_MINUTES");
+    const double minutes = minutesSetting ? std::atof(minutesSetting) : 10.0;
+    ManTheStations();
+    TheBus().OnTutorialCompleted();
+    const TestSupport::PipelineAudit audit = Audit();
+    int exits = 0;
+    auto counted =
+        Get<ClothOnExit>(std::string(Stations1) + "ExitCounter").Sold.Subscribe([&](int) { ++exits; });
+    const std::vector<Shop*> shops = OpenShops();
+    std::string breach;
+    int busiest = 0;
+    const int frames = static_cast<int>(minutes * 60.0 * 60.0);
+    for (int frame = 0; frame < frames && breach.empty(); ++frame) {
+        world->StepFrames(1);
+        breach = audit.Breach();
+        if (frame % 60 == 0) {
+            for (Shop* shop : shops)
+                if (shop->Count() < shop->CountForSale()) Stock(*shop);
+            busiest = std::max(busiest, Pool().Size() - Pool().InactiveCount());
+        }
+    }
+    EXPECT_EQ(breach, "") << "at " << world->GetTime().Elapsed() << " s";
+    EXPECT_EQ(Pool().Size(), 40) << "the pool never grows";
+    // Every station keeps working: prisoners go round the whole road again and again.
+    EXPECT_GE(exits, static_cast<int>(minutes * 6)) << "served at the exit counter";
+    EXPECT_GE(busiest, 12) << "prisoners on the road at once";
+}
+
+}  // namespace
