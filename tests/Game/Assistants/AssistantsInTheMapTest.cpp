@@ -2,7 +2,6 @@
 // they keep the shops stocked.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
@@ -11,12 +10,16 @@
 #include "Engine/Core/SceneNode.h"
 #include "Engine/SceneFile/SceneLoader.h"
 #include "Engine/Testing/TestWorld.h"
+#include "Game/Assistants/AssistantState.h"
+#include "Game/Assistants/AssistantStateMachine.h"
 #include "Game/Assistants/StackingAssistent.h"
+#include "Game/Player/PlayerFixture.h"
 #include "Game/Prisoners/ConsumersContainer.h"
 #include "Game/Prisoners/ProdusersContainer.h"
 #include "Game/Prisoners/Shop.h"
 #include "GameComponents.h"
 #include "IdleGame/BuyZonePresenter.h"
+#include "IdleGame/PlayerStackPresenter.h"
 #include "IdleGame/StackPresenter.h"
 
 namespace {
@@ -50,6 +53,14 @@ struct AssistantsInTheMapTest : ::testing::Test {
         for (int level = 2; level <= last; ++level)
             Zone("Level" + std::to_string(level - 1), "Level" + std::to_string(level) + "Gate").Unlock();
         world.StepFrames(1);
+    }
+    static std::string StateOf(const StackingAssistent& assistant) {
+        const AssistantState* state = assistant.StateMachine()->CurrentState();
+        return state ? state->Type().name : "";
+    }
+    bool WalkTo(const std::string& path) {
+        return TestSupport::WalkTo(world, Get<Engine::Joystick>("/Joystick"), Object("/Player").Node(),
+                                   Object(path).Node().Position(), 30.0, 0.3f);
     }
     /// The assistant's zone popped up (as the map-wide tutorial does) and paid.
     StackingAssistent& Hire(int number) {
@@ -103,10 +114,38 @@ TEST_F(AssistantsInTheMapTest, AHiredAssistantCarriesUniformsFromTheLaundryToThe
     auto& shelf = Get<Brenvik::IdleGame::StackPresenter>("/Prison/Consumers/UniformCounterShelf");
     ASSERT_EQ(shelf.Count(), 0);
     ASSERT_GE(assistant.Capacity(), 2);
-    const double start = world.GetTime().Elapsed();
-    ASSERT_TRUE(world.StepUntil([&] { return shelf.Count() >= assistant.Capacity(); }, 90.0))
+    // Its first load arrives within a trip or two: the laundry makes one uniform a second.
+    ASSERT_TRUE(world.StepUntil([&] { return shelf.Count() >= assistant.Capacity(); }, 30.0))
         << "the assistant is at " << assistant.Node().Position().x << ", " << assistant.Node().Position().z;
-    std::printf("took %.1f s\n", world.GetTime().Elapsed() - start);
+}
+
+TEST_F(AssistantsInTheMapTest, ThePlayerTakesThePickUpPointOverAndTheAssistantMovesOnOnceThePlayerLeaves) {
+    OpenLevels(4);
+    Zone("Level1", "UniformCounter").Unlock();
+    const std::string pickup = "/Prison/Producers/LaundryProducer";
+    const glm::vec3 beside = Object(pickup).Node().Position() + glm::vec3(2.5f, 0.0f, 0.0f);
+    ASSERT_TRUE(TestSupport::WalkTo(world, Get<Engine::Joystick>("/Joystick"), Object("/Player").Node(),
+                                    beside, 30.0, 0.3f));
+    StackingAssistent& assistant = Hire(1);
+    // A load larger than the pick-up point holds, so the assistant still waits for the laundry.
+    assistant.ChangeCapacity(12);
+    auto& carried = *assistant.StackPresenter();
+    ASSERT_TRUE(world.StepUntil([&] { return carried.Count() >= 6; }, 60.0)) << "loading at the laundry";
+    ASSERT_EQ(StateOf(assistant), "AcceptGoodsState");
+
+    ASSERT_TRUE(WalkTo(pickup));
+    const int held = carried.Count();
+    ASSERT_LT(held, 12);
+    auto& player = Get<Brenvik::IdleGame::PlayerStackPresenter>("/Player");
+    world.StepSeconds(3.0);
+    EXPECT_GE(player.Count(), 2) << "the pick-up point serves the player";
+    EXPECT_EQ(carried.Count(), held) << "and not the assistant meanwhile";
+    EXPECT_EQ(StateOf(assistant), "AcceptGoodsState");
+
+    ASSERT_TRUE(WalkTo("/Prison/Level1/Stations/ShowerMoney"));
+    ASSERT_TRUE(world.StepUntil([&] { return StateOf(assistant) == "MoveToConsumerState"; }, 30.0))
+        << "the assistant finishes its load and carries it on";
+    EXPECT_EQ(carried.Count(), 12);
 }
 
 }  // namespace
