@@ -26,8 +26,9 @@ using Brenvik::IdleGame::BuyZonePresenter;
 
 /// Within this distance of the goal's place (on the floor) the thumb lets go.
 constexpr float Near = 0.35f;
-/// The scene is looked at afresh this often (purchases switch parts of the map on).
-constexpr double LookEvery = 2.0;
+/// The scene is looked at afresh this often, and after every purchase; its parts are all there
+/// from the start, so this only catches what a scene makes later.
+constexpr double LookEvery = 30.0;
 /// Between two taps on a panel.
 constexpr double TapEvery = 0.4;
 /// A player that moved less than this in a second while pushed is stuck.
@@ -97,47 +98,40 @@ void Autoplayer::AfterFrame(double frameSeconds) {
 void Autoplayer::Look(Engine::Scene& scene) {
     _survey.Take(scene);
     _sawPlayer = static_cast<bool>(_survey.player);
-    Subscribe(scene);
+    Subscribe();
     _nextLook = Now() + LookEvery;
 }
 
-void Autoplayer::Subscribe(Engine::Scene& scene) {
+void Autoplayer::Subscribe() {
     auto once = [this](const void* key, auto subscribe) {
         if (!_subscriptions.contains(key)) _subscriptions.emplace(key, subscribe());
     };
-    for (auto* zone : scene.FindComponents<BuyZonePresenter>(true))
-        once(zone, [this, zone] {
+    for (const auto& zone : _survey.zones)
+        once(zone.Get(), [this, &zone] {
             return zone->Unlocked.Subscribe([this](BuyZonePresenter* z) { OnUnlocked(*z); });
         });
-    for (auto* store : scene.FindComponents<Store>(true))
-        once(store, [this, store] {
+    for (const auto& store : _survey.stores)
+        once(store.Get(), [this, &store] {
             return store->Sold.Subscribe(
                 [this, path = store->Object().Path()](std::int32_t bills) { _report.Sold(path, bills); });
         });
-    for (auto* exit : scene.FindComponents<FinishTrigger>(true))
-        once(exit, [this, exit] {
+    for (const auto& exit : _survey.exits)
+        once(exit.Get(), [this, &exit] {
             return exit->Reached.Subscribe([this](PrisonerMover*) { _report.PrisonerLeft(); });
         });
-    if (auto* shop = scene.FindComponent<UpgradesShop>(true)) {
-        once(&shop->SpeedUpgraded, [this, shop] {
-            return shop->SpeedUpgraded.Subscribe(
-                [this](int level, float, int price) { OnUpgrade("upgrades/speed", level, price); });
+    auto shop = [&](auto* panel, const std::string& name) {
+        if (!panel) return;
+        once(&panel->SpeedUpgraded, [this, panel, name] {
+            return panel->SpeedUpgraded.Subscribe(
+                [this, name](int level, float, int price) { OnUpgrade(name + "/speed", level, price); });
         });
-        once(&shop->CapacityUpgraded, [this, shop] {
-            return shop->CapacityUpgraded.Subscribe(
-                [this](int level, int, int price) { OnUpgrade("upgrades/capacity", level, price); });
+        once(&panel->CapacityUpgraded, [this, panel, name] {
+            return panel->CapacityUpgraded.Subscribe(
+                [this, name](int level, int, int price) { OnUpgrade(name + "/capacity", level, price); });
         });
-    }
-    if (auto* shop = scene.FindComponent<AssistantsShop>(true)) {
-        once(&shop->SpeedUpgraded, [this, shop] {
-            return shop->SpeedUpgraded.Subscribe(
-                [this](int level, float, int price) { OnUpgrade("assistants/speed", level, price); });
-        });
-        once(&shop->CapacityUpgraded, [this, shop] {
-            return shop->CapacityUpgraded.Subscribe(
-                [this](int level, int, int price) { OnUpgrade("assistants/capacity", level, price); });
-        });
-    }
+    };
+    shop(_survey.upgrades.Get(), "upgrades");
+    shop(_survey.assistantsShop.Get(), "assistants");
 }
 
 void Autoplayer::OnUnlocked(const BuyZonePresenter& zone) {
@@ -146,6 +140,7 @@ void Autoplayer::OnUnlocked(const BuyZonePresenter& zone) {
     if (!_started) return;
     const auto* level = dynamic_cast<const Brenvik::IdleGame::LevelBuyZone*>(&zone);
     if (level) _report.LevelOpened(Now(), level->BuyZoneLevelLocated() + 1);
+    _nextLook = Now();
     const bool bought = _goal && _goal->kind == Goal::Kind::Buy && _goal->name == zone.Object().Path();
     if (!bought) {
         Log(fmt::format("{} opened by the game", zone.Object().Path()));

@@ -46,7 +46,7 @@ public:
 
 private:
     void Look(Engine::Scene& scene);
-    void Subscribe(Engine::Scene& scene);
+    void Subscribe();
     void OnUnlocked(const Brenvik::IdleGame::BuyZonePresenter& zone);
     void OnUpgrade(const std::string& what, int level, int price);
     void FollowTutorials();

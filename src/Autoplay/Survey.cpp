@@ -1,11 +1,13 @@
 #include "Autoplay/Survey.h"
 
 #include "Engine/Input/Joystick.h"
+#include "Game/Assistants/AssistantsShop.h"
 #include "Game/Economy/MoneyConteiner.h"
 #include "Game/Economy/RoomsMenu.h"
 #include "Game/Economy/UpgradesShop.h"
 #include "Game/Guidance/Tutorial.h"
 #include "Game/Prisoners/Cell.h"
+#include "Game/Prisoners/FinishTrigger.h"
 #include "Game/Prisoners/ShowerQueueContainer.h"
 #include "IdleGame/BuyZonePresenter.h"
 #include "IdleGame/IPlayerMovement.h"
@@ -18,39 +20,46 @@ namespace Autoplay {
 namespace {
 
 template <typename T>
-std::vector<Engine::Ref<T>> All(const Engine::Scene& scene, bool includeInactive) {
-    std::vector<Engine::Ref<T>> out;
-    for (T* t : scene.FindComponents<T>(includeInactive)) out.emplace_back(t);
-    return out;
+bool Keep(Engine::Component& component, std::vector<Engine::Ref<T>>& list) {
+    auto* t = dynamic_cast<T*>(&component);
+    if (t) list.emplace_back(t);
+    return t != nullptr;
 }
 
-void FindArrows(const Engine::SceneNode& node, bool underGuidance,
-                std::vector<Engine::Ref<Engine::SceneNode>>& out) {
-    const std::string& name = node.Object().Name();
-    if (underGuidance && name.starts_with("Arrow")) out.emplace_back(const_cast<Engine::SceneNode*>(&node));
-    const bool guidance = underGuidance || name == "Guidance";
-    for (const auto* child : node.Children()) FindArrows(*child, guidance, out);
+template <typename T>
+bool KeepFirst(Engine::Component& component, Engine::Ref<T>& one) {
+    auto* t = dynamic_cast<T*>(&component);
+    if (t && !one) one = t;
+    return t != nullptr;
 }
 
 }  // namespace
 
 void Survey::Take(const Engine::Scene& scene) {
+    *this = Survey{};
+    for (const auto* root : scene.RootNodes()) Visit(*root, false);
+}
+
+void Survey::Visit(const Engine::SceneNode& node, bool underGuidance) {
     using namespace Brenvik::IdleGame;
-    auto* mover = scene.FindComponent<IPlayerMovement>(true);
-    player = mover ? mover->GetComponent<StackPresenter>() : nullptr;
-    wallet = mover ? mover->GetComponent<SoftCurrencyHolder>() : nullptr;
-    joystick = scene.FindComponent<Engine::Joystick>(true);
-    zones = All<BuyZonePresenter>(scene, true);
-    piles = All<MoneyConteiner>(scene, false);
-    pickups = All<ObjectTransferZone>(scene, false);
-    shelves = All<ObjectConsumerZone>(scene, false);
-    showers = All<ShowerQueueContainer>(scene, false);
-    cells = All<Cell>(scene, false);
-    rooms = scene.FindComponent<RoomsMenu>(true);
-    upgrades = scene.FindComponent<UpgradesShop>(true);
-    tutorial = scene.FindComponent<Tutorial>(true);
-    arrows.clear();
-    for (const auto* root : scene.RootNodes()) FindArrows(*root, false, arrows);
+    const Engine::SceneObject& object = node.Object();
+    if (underGuidance && object.Name().starts_with("Arrow"))
+        arrows.emplace_back(const_cast<Engine::SceneNode*>(&node));
+    // One walk over everything, shown or not: what a purchase switches on later is already known.
+    for (const auto& owned : object.Components()) {
+        Engine::Component& c = *owned;
+        if (auto* mover = dynamic_cast<IPlayerMovement*>(&c); mover && !player) {
+            player = mover->GetComponent<StackPresenter>();
+            wallet = mover->GetComponent<SoftCurrencyHolder>();
+            continue;
+        }
+        Keep(c, zones) || Keep(c, piles) || Keep(c, pickups) || Keep(c, shelves) || Keep(c, showers) ||
+            Keep(c, cells) || Keep(c, stores) || Keep(c, exits) || KeepFirst(c, joystick) ||
+            KeepFirst(c, rooms) || KeepFirst(c, upgrades) || KeepFirst(c, assistantsShop) ||
+            KeepFirst(c, tutorial);
+    }
+    const bool guidance = underGuidance || object.Name() == "Guidance";
+    for (const auto* child : node.Children()) Visit(*child, guidance);
 }
 
 const char* Survey::Missing() const {

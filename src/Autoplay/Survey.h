@@ -1,8 +1,8 @@
 #pragma once
 // What the autoplayer looks at in the scene: the player, its balance and the joystick, and every
 // place a person would walk to (buy zones, money piles, pickups and shelves, the shower's floor,
-// cell door buttons, the rooms, the tutorial's arrows). Taken again every few seconds, since
-// purchases switch new parts of the map on. Only read, never changed.
+// cell door buttons, the rooms, the tutorial's arrows), shown or not: the policy asks what shows
+// when it decides. Also what the report listens to (stores, exits, shops). Only read, never changed.
 #include <vector>
 
 #include "Engine/Core/Ref.h"
@@ -20,7 +20,10 @@ class SoftCurrencyHolder;
 class StackPresenter;
 class Trigger;
 }  // namespace Brenvik::IdleGame
+class AssistantsShop;
 class Cell;
+class FinishTrigger;
+class Store;
 class MoneyConteiner;
 class RoomsMenu;
 class ShowerQueueContainer;
@@ -33,23 +36,29 @@ struct Survey {
     Engine::Ref<Brenvik::IdleGame::StackPresenter> player;
     Engine::Ref<Brenvik::IdleGame::SoftCurrencyHolder> wallet;
     Engine::Ref<Engine::Joystick> joystick;
-    /// Every buy zone, shown or not, in scene order.
+    /// Every buy zone, in scene order.
     std::vector<Engine::Ref<Brenvik::IdleGame::BuyZonePresenter>> zones;
     std::vector<Engine::Ref<MoneyConteiner>> piles;
     std::vector<Engine::Ref<Brenvik::IdleGame::ObjectTransferZone>> pickups;
     std::vector<Engine::Ref<Brenvik::IdleGame::ObjectConsumerZone>> shelves;
     std::vector<Engine::Ref<ShowerQueueContainer>> showers;
     std::vector<Engine::Ref<Cell>> cells;
+    std::vector<Engine::Ref<Store>> stores;
+    std::vector<Engine::Ref<FinishTrigger>> exits;
     Engine::Ref<RoomsMenu> rooms;
     Engine::Ref<UpgradesShop> upgrades;
+    Engine::Ref<AssistantsShop> assistantsShop;
     Engine::Ref<Tutorial> tutorial;
     /// The guidance arrows (objects named "Arrow…" under a "Guidance" object), shown or not.
     std::vector<Engine::Ref<Engine::SceneNode>> arrows;
 
-    /// Looks at `scene` afresh.
+    /// Looks at `scene` afresh, in one walk.
     void Take(const Engine::Scene& scene);
     /// Empty when the scene can be played; else what it lacks.
     const char* Missing() const;
+
+private:
+    void Visit(const Engine::SceneNode& node, bool underGuidance);
 };
 
 }  // namespace Autoplay
