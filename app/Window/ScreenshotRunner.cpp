@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "Autoplay/Autoplayer.h"
+#include "AutoplayScreen.h"
 #include "FrameStats.h"
 #include "PngWriter.h"
 #include "Window/FrameRenderer.h"
@@ -85,6 +87,13 @@ int ScreenshotRunner::Run() {
     auto& world = _session.World();
     auto& runner = _session.Runner();
     runner.SetFrameTime(1.0f / static_cast<float>(_options.fps));
+    // With --autoplay the autoplayer plays up to the screenshot, on the headless pointer path.
+    std::optional<HeadlessScreen> screen;
+    std::optional<Autoplay::Autoplayer> autoplayer;
+    if (_options.autoplay) {
+        screen.emplace(world, glm::vec2(_options.width, _options.height));
+        autoplayer.emplace(world, *screen);
+    }
     FrameStats simulate, draw;
     auto period = std::chrono::duration<double>(runner.FrameTime());
     auto due = FrameStats::Clock::now();
@@ -101,7 +110,9 @@ int ScreenshotRunner::Run() {
         if (_session.HasReached(_options.at)) break;
         {
             ScopedTimer timer(simulate);
+            if (autoplayer) autoplayer->BeforeFrame();
             runner.StepFrames(1);
+            if (autoplayer) autoplayer->AfterFrame(runner.FrameTime());
         }
         if (window) {
             due += std::chrono::duration_cast<FrameStats::Clock::duration>(period);

@@ -24,9 +24,10 @@ LANE = -5.5
 START_X = -31.0
 STOP_X = -18.0
 OUT_X = 31.0
-# The door, on the side that faces the building, near the front; it slides back along the body.
-DOOR_CLOSED = [2.4, 1.1, 1.33]
-DOOR_OPEN = [0.8, 1.1, 1.36]
+# The door, on the side that faces the building, near the front. It stands out of the side, so that
+# its top shows beyond the roof from the camera, and slides back along the body.
+DOOR_CLOSED = [2.4, 1.1, 1.5]
+DOOR_OPEN = [0.6, 1.1, 1.62]
 WHEELS = {"FrontLeft": (3.0, 1.2), "FrontRight": (3.0, -1.2), "RearLeft": (-3.0, 1.2), "RearRight": (-3.0, -1.2)}
 SPAWN_PERIOD = 1.0
 
@@ -61,8 +62,9 @@ def build_bus(prison, stop, start):
     length, height, width = BUS_SIZE
     box(bus.add("Body", position=[0, height / 2 + 0.3, 0]), [length, height - 0.6, width], "Bus")
     box(bus.add("Windows", position=[0.3, height - 0.5, 0]), [length - 1.6, 0.7, width + 0.04], "BusWindow")
+    box(bus.add("Roof", position=[0, height + 0.05, 0]), [length - 0.3, 0.1, width - 0.3], "Bus")
     door = bus.add("Door", position=DOOR_CLOSED)
-    box(door, [1.5, 1.9, 0.08], "BusDoor")
+    box(door, [1.6, 2.2, 0.4], "BusDoor")
     for name, (x, z) in WHEELS.items():
         wheel = bus.add(name, position=[x, 0.45, z], rotation=[0, 90, 0])
         # The wheel turns about its own x axis, the axle; the tyre and a spoke make the turn visible.
