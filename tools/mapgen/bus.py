@@ -9,6 +9,7 @@ drives off to the right end and is placed back at its start for the next trip.""
 from places import ROAD_AREA, station, station_path
 from scene import box, comp, ref
 from shops import LINE_LENGTH, LINE_STEP, SEND_PERIOD
+from shower import SHOWER_LINES, line_path
 from stations import place
 
 POOL_SIZE = 40
@@ -102,7 +103,7 @@ def build_start_pool(prison, pool):
     head = start.add("Head")
     start.with_(comp("StartPool", _spawnTimeOut=SPAWN_PERIOD, _sendTimeOut=SEND_PERIOD, _firstPoint=ref(head.path),
                      _startPoolSize=LINE_LENGTH, _offsetPos=LINE_STEP,
-                     _queues=[ref(station_path("LineBeforeShower"), "BeforeShowerQueueContainer")],
+                     _queues=[ref(line_path(name), "BeforeShowerQueueContainer") for name in SHOWER_LINES],
                      _prisonersConteiner=ref(pool.path, "PrisonersConteiner")))
     return start
 

@@ -82,6 +82,8 @@ STATIONS = {
     "Shower": (1, -18, 15),
     "ShowerFloor": (1, -14.5, 15),
     "ShowerCubicle2": (1, -21, 19),
+    "LineBeforeShower2": (1, -22, 6),
+    "ShowerCubicle2Money": (1, -17.5, 21.5),
     "ShowerMoney": (1, -14, 10),
     "TutorialMoney": (1, -8, 4),
     "TrashZone": (1, -2, 3),

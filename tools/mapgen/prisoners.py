@@ -1,11 +1,11 @@
 """The prisoners and the queues that lead them into the shower and on to the shops: the prisoner
-template the pool copies, the shower's sale point, the line before the shower (feeding the shower's
-queue, shower.py) and the distributor after it. The shops' own lines are wired in shops.py."""
+template the pool copies, the showers' sale points, the line before each shower (feeding the shower's
+queue, shower.py) and the distributor after them. The shops' own lines are wired in shops.py."""
 
 from places import station_path
 from scene import comp, ref
 from shops import LINE_LENGTH, LINE_STEP, SEND_PERIOD
-from shower import shower_queue_path
+from shower import SHOWER_LINES, line_path, shower_queue_path
 
 # Outfit colours: dirty, clean, prison uniform.
 OUTFITS = {"Dirty": [0.45, 0.36, 0.25, 1], "Clean": [0.92, 0.92, 0.88, 1], "Uniform": [0.95, 0.5, 0.1, 1]}
@@ -42,16 +42,18 @@ def build(scene, prison):
     scene.material("Angry", [0.9, 0.1, 0.1, 1])
     scene.prefabs.append(prisoner_prefab())
 
-    shower = scene.find(station_path("Shower"))
-    shower.with_(comp("Shower", _count=SHOWER_BILLS))
+    for name in SHOWER_LINES:
+        scene.find(station_path(name)).with_(comp("Shower", _count=SHOWER_BILLS))
     distributor = scene.find(station_path("Distributor"))
     distributor.add("Head")
     distributor.with_(comp("Distributor", _sendTimeOut=SEND_PERIOD, _firstPoint=ref(distributor.path + "/Head"),
-                           _startPoolSize=LINE_LENGTH, _offsetPos=LINE_STEP, _store=ref(shower.path, "Shower"),
+                           _startPoolSize=LINE_LENGTH, _offsetPos=LINE_STEP,
+                           _store=ref(station_path("Shower"), "Shower"),
                            _queues=[ref(station_path("UniformCounter") + "/UniformCounterLine", "QueueContainer")]))
-    line = scene.find(station_path("LineBeforeShower"))
-    line.add("Head", position=[0, 0, 3])
-    line.with_(comp("BeforeShowerQueueContainer", _sendTimeOut=SEND_PERIOD, _firstPoint=ref(line.path + "/Head"),
-                    _startPoolSize=LINE_LENGTH, _offsetPos=LINE_STEP, _store=ref(shower.path, "Shower"),
-                    _distributor=ref(distributor.path, "Distributor"),
-                    _listForShower=[ref(shower_queue_path(), "ShowerQueueContainer")]))
+    for name in SHOWER_LINES:
+        line = scene.find(line_path(name))
+        line.add("Head", position=[0, 0, 3])
+        line.with_(comp("BeforeShowerQueueContainer", _sendTimeOut=SEND_PERIOD, _firstPoint=ref(line.path + "/Head"),
+                        _startPoolSize=LINE_LENGTH, _offsetPos=LINE_STEP, _store=ref(station_path(name), "Shower"),
+                        _distributor=ref(distributor.path, "Distributor"),
+                        _listForShower=[ref(shower_queue_path(name), "ShowerQueueContainer")]))

@@ -18,8 +18,19 @@ CUBICLE = 2.4
 EXIT_LINE_STEP = [rnd(v) for v in to_world(0, 1.1)]
 
 
-def shower_queue_path():
-    return station_path("Shower") + "/ShowerQueue"
+# Each shower and the line before it. The second cubicle, bought later beside the first, has a line of
+# its own and is run from the first shower's floor spot: one carrier there washes in both.
+SHOWER_LINES = {"Shower": "LineBeforeShower", "ShowerCubicle2": "LineBeforeShower2"}
+
+
+def shower_queue_path(shower="Shower"):
+    return station_path(shower) + "/ShowerQueue"
+
+
+def line_path(shower):
+    """The line before a shower: the first stands on its own, the second's under its cubicle."""
+    line = SHOWER_LINES[shower]
+    return station_path(line) if shower == "Shower" else station_path(shower) + "/" + line
 
 
 def exit_line_path():
@@ -32,11 +43,13 @@ def build(scene, prison):
     scene.material("Water", [0.45, 0.75, 1.0, 0.6])
     scene.material("ShowerFloorPad", [0.25, 0.55, 0.9, 1])
     scene.material("ShowerButton", [0.9, 0.25, 0.2, 1])
-    scene.material("TimerRing", [1, 1, 1, 0.85])
     place(prison, "LineBeforeShower", "Line", None)
     shower = place(prison, "Shower", None, None, active=False, label="Shower")
-    build_shower(prison, shower)
-    place(prison, "ShowerCubicle2", "Shower", [2.4, 2.2, 2.4], active=False)
+    floor, button = build_floor(prison, shower)
+    build_cubicle(shower, floor, button)
+    second = place(prison, "ShowerCubicle2", None, None, active=False, label="Shower 2")
+    place_at(prison, "LineBeforeShower2", None, None, second)
+    build_cubicle(second, floor, button)
     place(prison, "ShowerCubicle3", "Shower", [2.4, 2.2, 2.4], active=False)
     place(prison, "Distributor", "Line", None)
     build_exit_counter(prison)
@@ -53,7 +66,19 @@ def timer_ring(node, height):
     return ring
 
 
-def build_shower(prison, shower):
+def build_floor(prison, shower):
+    """The spot a carrier stands on to run the water, with its button that sinks underfoot."""
+    floor = place_at(prison, "ShowerFloor", None, None, shower)
+    pad(floor, 2.0, "ShowerFloorPad")
+    button = floor.add("Button", position=[0, 0.1, 0])
+    box(button.add("Cap", position=[0, 0.05, 0]), [0.9, 0.1, 0.9], "ShowerButton")
+    # Every carrier on the spot counts: the water runs while the player or any assistant stands there.
+    floor.with_(comp("Volume", _size=[2.0, 2, 2.0], _centre=[0, 1, 0], _isTrigger=True),
+                comp("Trigger", _everyCarrier=True))
+    return floor, button
+
+
+def build_cubicle(shower, floor, button):
     """The cubicle (tiles, back wall, two covers), the water shown while a carrier stands on the floor
     spot, the volume that sees a prisoner step in, and the shower's queue of one."""
     half = CUBICLE / 2
@@ -73,14 +98,6 @@ def build_shower(prison, shower):
     cubicle = shower.add("Cubicle", position=[0, 0, 0.2])
     cubicle.with_(comp("Volume", _size=[1.2, 2, 1.2], _centre=[0, 1, 0], _isTrigger=True),
                   comp("TriggerForPrisoners"))
-
-    floor = place_at(prison, "ShowerFloor", None, None, shower)
-    pad(floor, 2.0, "ShowerFloorPad")
-    button = floor.add("Button", position=[0, 0.1, 0])
-    box(button.add("Cap", position=[0, 0.05, 0]), [0.9, 0.1, 0.9], "ShowerButton")
-    # Every carrier on the spot counts: the water runs while the player or any assistant stands there.
-    floor.with_(comp("Volume", _size=[2.0, 2, 2.0], _centre=[0, 1, 0], _isTrigger=True),
-                comp("Trigger", _everyCarrier=True))
     ring = timer_ring(shower, 3.4)
 
     queue = shower.add("ShowerQueue")

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
+#include "Game/Economy/MoneySpawner.h"
 #include "Game/Prisoners/ClothOnExit.h"
 #include "Game/Prisoners/Shower.h"
 #include "IdleGame/Trigger.h"
@@ -88,10 +89,23 @@ TEST_F(PrisonerRoadTest, OnePrisonerWalksFromTheBusToTheExitPayingAtEveryStation
     EXPECT_LT(glm::distance(prisoner->Node().Position(), Pool().Node().Position()), 0.01f);
 }
 
+TEST_F(PrisonerRoadTest, TheSecondCubicleWashesBesideTheFirstRunFromTheSameFloorSpot) {
+    Object(std::string(Stations1) + "ShowerCubicle2").SetActive(true);  // bought, as its zone's unlock does
+    ManTheStations();
+    Shower& first = Get<Shower>(std::string(Stations1) + "Shower");
+    Shower& second = Get<Shower>(std::string(Stations1) + "ShowerCubicle2");
+    ASSERT_TRUE(world->StepUntil([&] { return first.SalesMade() >= 1 && second.SalesMade() >= 1; }, 40.0))
+        << "washes: " << first.SalesMade() << " and " << second.SalesMade();
+    const int bills = second.Count() * second.SalesMade();
+    world->StepSeconds(1.0);  // one bill every 0.2 s
+    EXPECT_EQ(Get<MoneySpawner>(std::string(Stations1) + "ShowerCubicle2Money/Spawner").CurrentCount(), bills)
+        << "the second cubicle pays on its own pile";
+}
+
 /// Ten minutes of the map with the road busy: the bus keeps coming (as it does once the map-wide
 /// tutorial is over), the player stands on the shower's floor, the shelves are restocked whenever
-/// one runs short. In every frame each prisoner is in exactly one line, on its way out, or back in
-/// the pool. GK_ROAD_MINUTES=30 runs it longer.
+/// one runs short, and half-way the second shower cubicle opens. In every frame each prisoner is in exactly
+/// one line, on its way out, or back in the pool. GK_ROAD_MINUTES=30 runs it longer.
 TEST_F(PrisonerRoadTest, NoPrisonerIsEverLostOrDoubledOnTheBusyRoad) {
     const char* minutesSetting = std::getenv("GK_ROAD_MINUTES");
     const double minutes = minutesSetting ? std::atof(minutesSetting) : 10.0;
@@ -108,6 +122,8 @@ TEST_F(PrisonerRoadTest, NoPrisonerIsEverLostOrDoubledOnTheBusyRoad) {
     for (int frame = 0; frame < frames && breach.empty(); ++frame) {
         world->StepFrames(1);
         breach = audit.Breach();
+        // Half-way, the second cubicle is bought: a new line opens on a busy road.
+        if (frame == frames / 2) Object(std::string(Stations1) + "ShowerCubicle2").SetActive(true);
         if (frame % 60 == 0) {
             for (Shop* shop : shops)
                 if (shop->Count() < shop->CountForSale()) Stock(*shop);
