@@ -36,8 +36,10 @@
 #include "Game/Economy/UnlocableCellZone.h"
 #include "Game/Economy/UnlockableAssistant.h"
 #include "Game/Economy/UpgradesShop.h"
+#include "Game/Guidance/AllView.h"
 #include "Game/Guidance/ArrowStateChanger.h"
 #include "Game/Guidance/CameraSwitcher.h"
+#include "Game/Guidance/GlobalTutorial.h"
 #include "Game/Guidance/OutlineZone.h"
 #include "Game/Guidance/Tutorial.h"
 #include "Game/Guidance/TutorialMoney.h"
@@ -52,6 +54,7 @@
 #include "Game/Player/PlayerAnimator.h"
 #include "Game/Player/PlayerMovement.h"
 #include "Game/Player/PlayerMover.h"
+#include "Game/Player/PlayersGUI.h"
 #include "Game/Prisoners/AutoStore.h"
 #include "Game/Prisoners/BeforeShowerQueueContainer.h"
 #include "Game/Prisoners/Bus.h"
@@ -186,7 +189,10 @@ void RegisterGuidanceComponents(Engine::ComponentRegistry& registry) {
     registry.Add<TutorialMoney>();
     registry.Add<ArrowStateChanger>();
     registry.Add<OutlineZone>();
+    registry.Add<GlobalTutorial>();
+    registry.Add<AllView>();
     registry.Add<CameraSwitcher>();
+    registry.Add<PlayersGUI>();
     registry.Add<GUIRotator>();
     registry.Add<IconAnimator>();
     registry.Add<LayersSwitcher>();

@@ -5,6 +5,17 @@
 void Level1::Reflect(Engine::Reflector& r) {
     UnlockableMapZone::Reflect(r);
     r.Field("_trashZone", _trashZone);
+    _tutorialCompletion.Reflect(r);
+}
+
+void Level1::OnEnable() {
+    UnlockableMapZone::OnEnable();
+    _tutorialCompletion.Listen([this] { OnGloalTutorialCompleted(); });
+}
+
+void Level1::OnDisable() {
+    UnlockableMapZone::OnDisable();
+    _tutorialCompletion.Stop();
 }
 
 void Level1::Unlock(Brenvik::IdleGame::BuyZonePresenter* /*zone*/) {

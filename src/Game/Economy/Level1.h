@@ -1,6 +1,7 @@
 #pragma once
 // Level 1, the arrival hall: after the map-wide tutorial, each purchase reveals the next zone.
 #include "Engine/Core/Ref.h"
+#include "Game/Guidance/CompletionLink.h"
 #include "IdleGame/UnlockableMapZone.h"
 
 namespace Brenvik::IdleGame {
@@ -14,6 +15,8 @@ public:
     static constexpr const char* TypeName = "Level1";
 
     void Reflect(Engine::Reflector& r) override;
+    void OnEnable() override;
+    void OnDisable() override;
     using UnlockableMapZone::Unlock;
     void Unlock(Brenvik::IdleGame::BuyZonePresenter* zone) override;
     void UnlockNextLevel(Brenvik::IdleGame::BuyZonePresenter* zone) override;
@@ -26,4 +29,5 @@ protected:
 
     Engine::Ref<Brenvik::IdleGame::TrashZone> _trashZone;
     bool _isFourthLevelOpened = false;
+    CompletionLink _tutorialCompletion;
 };

@@ -2,6 +2,21 @@
 
 #include "IdleGame/NormalBuyZonePresenter.h"
 
+void Level3::Reflect(Engine::Reflector& r) {
+    UnlockableMapZone::Reflect(r);
+    _tutorialCompletion.Reflect(r);
+}
+
+void Level3::OnEnable() {
+    UnlockableMapZone::OnEnable();
+    _tutorialCompletion.Listen([this] { OnGloalTutorialCompleted(); });
+}
+
+void Level3::OnDisable() {
+    UnlockableMapZone::OnDisable();
+    _tutorialCompletion.Stop();
+}
+
 void Level3::Unlock(Brenvik::IdleGame::BuyZonePresenter* /*zone*/) {
     // "Two or more", not "exactly two": the tutorial's end adds two at once, and a purchase made
     // before it would otherwise step the count past two for good.

@@ -6,14 +6,21 @@
 #include "Engine/Core/SceneNode.h"
 #include "Engine/Input/Joystick.h"
 #include "Game/Economy/UpgradesShop.h"
+#include "Game/Guidance/GlobalTutorial.h"
+#include "Game/Prisoners/Cell.h"
+#include "Game/Prisoners/CellQueueContainer.h"
+#include "Game/Prisoners/PrisonerMover.h"
 #include "IdleGame/AssistantBuyZone.h"
 
 void CameraSwitcher::Reflect(Engine::Reflector& r) {
     r.Field("_virtualCameras", _virtualCameras);
+    r.Field("_globalTutorial", _globalTutorial);
     r.Field("_delayChangeCamera", _delayChangeCamera, Engine::Range::Duration(600));
     r.Field("_joystick", _joystick);
     r.Field("_upgradesShop", _upgradesShop);
     r.Field("_upPanel", _upPanel);
+    r.Field("_queueContainer", _queueContainer);
+    r.Field("_cell", _cell);
     r.Field("_assistantBuyZone", _assistantBuyZone);
     r.Field("_delayAssistantMovingFollow", _delayAssistantMovingFollow, Engine::Range::Duration(600));
     r.Field("_delayPrisonerMovingFollow", _delayPrisonerMovingFollow, Engine::Range::Duration(600));
@@ -31,11 +38,27 @@ void CameraSwitcher::OnEnable() {
             zone->Unlocked.Subscribe([this](Brenvik::IdleGame::BuyZonePresenter*) { OnAssistantUnlock(); });
     if (UpgradesShop* shop = _upgradesShop.Get())
         _speedUpgraded = shop->SpeedUpgraded.Subscribe([this](int, float, int) { OnShopUpgraded(); });
+    if (GlobalTutorial* tutorial = _globalTutorial.Get()) {
+        _tutorialCompleted = tutorial->GloalTutorialCompleted.Subscribe([this] { OnTutorialCompleted(); });
+        _pointerShown = tutorial->PointerShown.Subscribe(
+            [this](Engine::SceneNode* target, bool isHRZone) { OnPointerShown(target, isHRZone); });
+    }
+    if (CellQueueContainer* queue = _queueContainer.Get())
+        _prisonerEmptyed =
+            queue->PrisonerEmptyed.Subscribe([this](PrisonerMover* prisoner, CellQueueContainer*) {
+                OnPrisonerEmptyed(prisoner ? &prisoner->Node() : nullptr);
+            });
+    if (Cell* cell = _cell.Get())
+        _cellSentToPool = cell->PrisonerSendToPool.Subscribe([this] { OnPoolPrisonerAdded(); });
 }
 
 void CameraSwitcher::OnDisable() {
     _assistantUnlocked.Reset();
     _speedUpgraded.Reset();
+    _tutorialCompleted.Reset();
+    _pointerShown.Reset();
+    _prisonerEmptyed.Reset();
+    _cellSentToPool.Reset();
 }
 
 Engine::VirtualCamera* CameraSwitcher::Camera(int index) const {

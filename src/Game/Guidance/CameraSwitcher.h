@@ -16,6 +16,9 @@ namespace Brenvik::IdleGame {
 class AssistantBuyZone;
 class BuyZonePresenter;
 }  // namespace Brenvik::IdleGame
+class Cell;
+class CellQueueContainer;
+class GlobalTutorial;
 class UpgradesShop;
 
 /// Switches by giving one of its virtual cameras priority 1 and the others 0; the camera brain
@@ -68,10 +71,13 @@ private:
     Engine::Task FollowPrisoner(int target, float delay);
 
     std::vector<Engine::Ref<Engine::VirtualCamera>> _virtualCameras;
+    Engine::Ref<GlobalTutorial> _globalTutorial;
     float _delayChangeCamera = 3.0f;
     Engine::Ref<Engine::Joystick> _joystick;
     Engine::Ref<UpgradesShop> _upgradesShop;
     Engine::Ref<Engine::SceneNode> _upPanel;
+    Engine::Ref<CellQueueContainer> _queueContainer;
+    Engine::Ref<Cell> _cell;
     Engine::Ref<Brenvik::IdleGame::AssistantBuyZone> _assistantBuyZone;
     float _delayAssistantMovingFollow = 6.0f;
     float _delayPrisonerMovingFollow = 14.0f;
@@ -83,5 +89,6 @@ private:
     bool _poolPrisonerSeen = false;
     int _current = -1;
     std::vector<Engine::TaskHandle> _tasks;
-    Engine::Subscription _assistantUnlocked, _speedUpgraded;
+    Engine::Subscription _assistantUnlocked, _speedUpgraded, _tutorialCompleted, _pointerShown,
+        _prisonerEmptyed, _cellSentToPool;
 };

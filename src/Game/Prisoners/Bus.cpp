@@ -6,6 +6,7 @@
 
 #include "Engine/Physics/Volume.h"
 #include "Engine/Tween/Tweens.h"
+#include "Game/Guidance/GlobalTutorial.h"
 #include "Game/Prisoners/TriggerForBus.h"
 
 void Bus::Reflect(Engine::Reflector& r) {
@@ -21,6 +22,17 @@ void Bus::Reflect(Engine::Reflector& r) {
     r.Field("_doorOpenedPosition", _doorOpenedPosition, Engine::Range::Coordinate(100));
     r.Field("_doorClosedPosition", _doorClosedPosition, Engine::Range::Coordinate(100));
     r.Field("_doorSlideDuration", _doorSlideDuration, Engine::Range::Duration(60));
+    r.Field("_globalTutorial", _globalTutorial);
+}
+
+void Bus::OnEnable() {
+    // A tutorial found done before the bus was switched on still counts.
+    if (GlobalTutorial* tutorial = _globalTutorial.Get())
+        _tutorialCompleted = tutorial->WhenCompleted([this] { OnTutorialCompleted(); });
+}
+
+void Bus::OnDisable() {
+    _tutorialCompleted.Reset();
 }
 
 std::string_view Bus::StateName(State state) {
@@ -104,6 +116,7 @@ void Bus::RefreshWay() {
 }
 
 void Bus::OnTutorialCompleted() {
+    if (_isTutorialCompleted) return;
     _timeToCloseDoor = 5.0f;
     _isTutorialCompleted = true;
     // Only a bus standing at its stop opens at once; one on its first trip, or driving, opens at the

@@ -13,9 +13,11 @@
 #include "Engine/Visual/ParticleEffect.h"
 #include "Game/Prisoners/StartPool.h"
 
+class GlobalTutorial;
+
 /// The first trip always lets prisoners out for `_timeToCloseDoor` seconds; every later trip waits at
-/// the stop, smoke on, until `OnTutorialCompleted()` has been called (the map-wide tutorial connects
-/// it), and from then on each stop lasts 5 seconds. The door panel (`_door`, optional) slides to
+/// the stop, smoke on, until the map-wide tutorial (`_globalTutorial`) has completed, and from then on each
+/// stop lasts 5 seconds. The door panel (`_door`, optional) slides to
 /// `_doorOpenedPosition` while the door is open.
 class Bus : public Engine::Component {
 public:
@@ -24,6 +26,8 @@ public:
     enum class State { Driving, Braking, DoorOpen, Waiting, Leaving };
 
     void Reflect(Engine::Reflector& r) override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
     void OnVolumeEnter(Engine::Volume& other) override;
@@ -57,6 +61,8 @@ private:
     glm::vec3 _doorOpenedPosition{0.0f, 0.0f, 1.2f};
     glm::vec3 _doorClosedPosition{0.0f};
     float _doorSlideDuration = 0.4f;
+    Engine::Ref<GlobalTutorial> _globalTutorial;
+    Engine::Subscription _tutorialCompleted;
 
     Engine::Ref<Engine::NavAgent> _agent;
     glm::vec3 _startPosition{0.0f};
