@@ -60,6 +60,7 @@ def build():
     economy.build(scene, prison)
     cells.build_zones(prison)
     tutorials.wire_first_tutorial(scene, prison)
+    tutorials.wire_global_tutorial(scene, prison)
     return scene
 
 

@@ -16,14 +16,38 @@ CAMERA_BACK = 9.15  # along each world axis: the camera looks along the diagonal
 CAMERA_LEAD = 5
 
 
+# The view's virtual cameras, by the index the camera switcher gives them, and what each follows
+# (None: set while playing). The live one (priority 1) places the main camera; the brain blends.
+VIRTUAL_CAMERAS = [("PlayerCam", "/Player"), ("TargetCam", None), ("AssistantCam", "/Prison/Level4/Stations/StackingAssistant1"), ("PrisonerCam", None),
+                   ("OverviewCam", "/CameraRig/OverviewPoint"), ("BusCam", "/Prison/Level1/Stations/Bus")]
+CAMERA_BLEND = 1.0
+# Where the overview's follow point glides to once the map-wide tutorial is over: the middle of the map.
+OVERVIEW_TARGET = (0, 45)
+
+
+def build_camera_rig(scene, start, look):
+    """The virtual cameras under /CameraRig, each looking at the map from the corner as the main
+    camera does, and the overview's follow point with its destination."""
+    offset = [look[0] - CAMERA_BACK - start[0], CAMERA_HEIGHT, look[2] - CAMERA_BACK - start[2]]
+    rig = scene.root("CameraRig")
+    rig.add("OverviewPoint", position=to_world(*PLAYER_START))
+    rig.add("OverviewTarget", position=to_world(*OVERVIEW_TARGET))
+    for index, (name, follow) in enumerate(VIRTUAL_CAMERAS):
+        settings = {"_priority": 1 if index == 0 else 0, "_offset": offset, "_blendTime": CAMERA_BLEND}
+        if follow:
+            settings["_follow"] = ref(follow)
+        rig.add(name, position=[start[0] + offset[0], CAMERA_HEIGHT, start[2] + offset[2]],
+                rotation=[52, 45, 0]).with_(comp("VirtualCamera", **settings))
+
+
 def build(scene):
     scene.material("Player", [0.15, 0.35, 0.95, 1])
     start = to_world(*PLAYER_START)
     look = to_world(PLAYER_START[0], PLAYER_START[1] + CAMERA_LEAD)
     camera = scene.root("Main Camera", position=[look[0] - CAMERA_BACK, CAMERA_HEIGHT, look[2] - CAMERA_BACK],
                         rotation=[52, 45, 0])
-    camera.with_(comp("Camera", _projection="Orthographic", _orthographicSize=ORTHO_SIZE),
-                 comp("CameraFollower", SmoothingPower=0.3, _target=ref("/Player")))
+    camera.with_(comp("Camera", _projection="Orthographic", _orthographicSize=ORTHO_SIZE))
+    build_camera_rig(scene, start, look)
     scene.root("Joystick").with_(comp("Joystick", _radius=110))
 
     player = scene.root("Player", position=start, rotation=[0, 45, 0])

@@ -1,23 +1,76 @@
-"""Guidance: the arrows the tutorials show (0..9, hidden at the start) and the map-wide tutorial's
-doors: door 0 between the shower hall and the laundry, door 1 by the gate to cell block A, which
-the tutorial opens with the third level zone."""
+"""Guidance: the guide arrows of the map-wide tutorial (0..9, hidden at the start), its doors (door 0
+between the shower hall and the laundry, door 1 by the gate to cell block A, which the tutorial opens
+with the third level zone), the first tutorial, the map-wide tutorial, the HUD arrow over the player,
+the overview mover and the camera switcher.
+
+The map-wide tutorial points at stations other modules build; a reference to a component is only
+written once that component stands in the map (`component_ref`), so the map stays sound while the
+stations are wired in one by one."""
 
 from places import station, station_path
 from scene import box, comp, pad, ref
 from stations import place
 
-# Arrow index -> the station it stands over.
-ARROWS = {0: "TutorialMoney", 1: "Shower", 2: "LaundryProducer", 3: "UniformCounterShelf", 4: "UniformCounterMoney",
-          5: "KitchenProducer", 6: "CanteenShelf", 7: "UpgradesRoom", 8: "CellA1", 9: "HiringRoom"}
+# Arrow index -> the station it stands over, in the order a new game shows them: stand on the
+# shower's floor; the shower's pile; pick up uniforms, put them on the shelf; the upgrades room
+# (twice: bought, then the speed upgrade); pick up meal trays, put them on the shelf; the canteen's
+# pile; the first cell's zone.
+ARROWS = {0: "ShowerFloor", 1: "ShowerMoney", 2: "LaundryProducer", 3: "UniformCounterShelf", 4: "UpgradesRoom",
+          5: "UpgradesRoom", 6: "KitchenProducer", 7: "CanteenShelf", 8: "CanteenMoney", 9: "CellA1"}
+DOORS = {"Door0": True, "Door1": False}  # door -> its doorway trigger is on at the start
+# The lines whose prisoner arrivals are the tutorial's milestones, in order.
+TARGET_POOLS = ["UniformCounterLine", "CanteenLine", "IdDeskLine"]
+LEVEL_GATES = ["/Prison/Level1/Zones/Level2Gate", "/Prison/Level2/Zones/Level3Gate", "/Prison/Level3/Zones/Level4Gate"]
+ASSISTANT_POSTS = ["StackingAssistant1", "StackingAssistant2"]
+GLOBAL = "/Prison/Guidance/GlobalTutorial"
 
 
 def build(scene, prison):
+    scene.material("GuideArrow", [1.0, 0.55, 0.1, 1])
     guidance = prison.add("Guidance")
     for index, target in ARROWS.items():
         x, z = station(target)
-        guidance.add(f"Arrow{index}", position=[x, 3.2, z], active=False)
-    place(prison, "Door0", "Door", [3.0, 2.2, 0.2])
-    place(prison, "Door1", "Door", [3.0, 2.2, 0.2])
+        arrow = guidance.add(f"Arrow{index}", position=[x, 3.2, z], rotation=[45, 0, 45], active=False)
+        box(arrow, [0.7, 0.7, 0.7], "GuideArrow")
+    for name, doorway_on in DOORS.items():
+        door = place(prison, name, None, None)
+        door.add("Panel", position=[0, 1.1, 0]).with_(
+            comp("MeshRenderer", _shape="Box", _size=[3.0, 2.2, 0.2], _materials=["Door"]),
+            comp("NavObstacle", _size=[3.0, 2.2, 0.2]))
+        door.add("Doorway", position=[0, 0, -1.2], active=doorway_on).with_(
+            comp("Volume", _size=[3.0, 2, 1.6], _centre=[0, 1, 0], _isTrigger=True), comp("Trigger"))
+        door.with_(comp("Door", _door=ref("Panel", "NavObstacle"), _trigger=ref("Doorway", "Trigger"),
+                        _targetPosition=[3.2, 1.1, 0], _defaultPosition=[0, 1.1, 0]))
+
+
+def find(scene, path):
+    try:
+        return scene.find(path)
+    except KeyError:
+        return None
+
+
+def component_ref(scene, path, kind):
+    """A reference to the `kind` component on the object at `path`, or to the first one below it;
+    None while the map has none there."""
+    node = find(scene, path)
+    if node is None:
+        return None
+    stack = [node]
+    while stack:
+        n = stack.pop(0)
+        if any(c["type"] == kind for c in n.components):
+            return ref(n.path, kind)
+        stack.extend(n.children)
+    return None
+
+
+def settings_of(scene, path, kind):
+    node = find(scene, path)
+    for c in node.components if node else []:
+        if c["type"] == kind:
+            return c.setdefault("settings", {})
+    return None
 
 
 def wire_first_tutorial(scene, prison):
@@ -52,3 +105,84 @@ def wire_first_tutorial(scene, prison):
         _scaleTarget=[1.2, 1.2, 1.2], _background=ref(overlay.path, "Image"),
         _playerSavePresenter=ref("/Saves", "PlayerSavePresenter"), _tutorialMoney=ref(pile_path, "TutorialMoney"),
         _bus=ref("/Prison/Level1/Stations/Bus")))
+
+
+def wire_global_tutorial(scene, prison):
+    """The map-wide tutorial with everything it listens to, the HUD arrow over the player, the
+    overview mover and the camera switcher; the bus and levels 1 to 4 listen to its end."""
+    guidance = prison.child("Guidance")
+    arrows = [ref(f"/Prison/Guidance/Arrow{i}") for i in ARROWS]
+    settings = {
+        "_tutorial": ref("/Prison/Guidance/FirstTutorial", "Tutorial"),
+        "_doors": [ref(station_path(name), "Door") for name in DOORS],
+        "_arrows": arrows,
+        "_showerMoneySpawner": component_ref(scene, station_path("ShowerMoney"), "MoneySpawner"),
+        "_exitClothQueue": component_ref(scene, station_path("ExitCounterLine"), "ExitClothQueueContainer"),
+        "_cell": component_ref(scene, station_path("CellA1"), "Cell"),
+        "_cellQueueContainer": component_ref(scene, station_path("CellA1"), "CellQueueContainer"),
+        "_cameraSwitcher": ref("/CameraRig/Switcher", "CameraSwitcher"),
+        "_delayCompleted": 2.0,
+        "_playerStackPresenter": ref("/Player", "PlayerStackPresenter"),
+        "_tutorialSavePresenter": ref("/Saves", "TutorialSavePresenter"),
+        "_upgradesShop": ref("/Hud/UpgradesPanel", "UpgradesShop"),
+        "_scaleTarget": [1.2, 1.2, 1.2],
+        "_durationForOutlines": 0.5,
+        "_targetPools": [r for r in (component_ref(scene, station_path(line), "QueueContainer") for line in TARGET_POOLS)
+                         if r],
+        "_levelBuyZones": [ref(path, "LevelBuyZone") for path in LEVEL_GATES],
+        "_cellBuyZone": ref("/Prison/Level4/Zones/CellA1", "NormalBuyZonePresenter"),
+        "_hrBuyZone": ref("/Prison/Level4/Zones/HiringRoom", "RoomBuyZone"),
+        "_upBuyZone": ref("/Prison/Level2/Zones/UpgradesRoom", "RoomBuyZone"),
+        "_assistants": [r for r in (component_ref(scene, station_path(post), "StackingAssistent")
+                                    for post in ASSISTANT_POSTS) if r],
+        "_assistantBuyZones": [ref(f"/Prison/Level4/Zones/{post}", "AssistantBuyZone") for post in ASSISTANT_POSTS],
+    }
+    guidance.add("GlobalTutorial").with_(comp("GlobalTutorial", **{k: v for k, v in settings.items() if v is not None}))
+    listen_to_the_end(scene)
+    build_players_gui(scene)
+    guidance.add("AllView").with_(comp("AllView", _followMover=ref("/CameraRig/OverviewPoint"),
+                                       _targetPosition=ref("/CameraRig/OverviewTarget"),
+                                       _globalTutorial=ref(GLOBAL, "GlobalTutorial"), _duration=3.0, _delay=0.0))
+    build_camera_switcher(scene)
+
+
+def listen_to_the_end(scene):
+    for level in range(1, 5):
+        settings_of(scene, f"/Prison/Level{level}", f"Level{level}")["_globalTutorial"] = ref(GLOBAL, "GlobalTutorial")
+    bus = settings_of(scene, "/Prison/Level1/Stations/Bus", "Bus")
+    if bus is not None:
+        bus["_globalTutorial"] = ref(GLOBAL, "GlobalTutorial")
+
+
+def build_players_gui(scene):
+    """The arrow over the player: a pivot the rotator turns toward the target, and the arrow lying
+    flat in front of it, faded and scaled by the HUD arrow."""
+    gui = scene.root("PlayersGUI")
+    pivot = gui.add("Pivot")
+    arrow = pivot.add("Arrow", position=[0, 0, 1.6], rotation=[90, 0, 0], scale=[0, 0, 0])
+    arrow.with_(comp("Canvas", _space="World", _worldUnitsPerPixel=0.01), comp("UiRect", _size=[40, 90]),
+                comp("UiGroup", _opacity=0), comp("Image", _colour=[1.0, 0.55, 0.1, 1]))
+    pivot.with_(comp("GUIRotator", _arrow=ref(".")))
+    gui.with_(comp("PlayersGUI", _globalTutorial=ref(GLOBAL, "GlobalTutorial"), _arrow=ref("Pivot/Arrow", "UiGroup"),
+                   _gUIRotator=ref("Pivot", "GUIRotator"), _objectForFollow=ref("/Player"),
+                   _followOffset=[0, 0.7, 0], _hiddenDistance=1.5))
+
+
+def build_camera_switcher(scene):
+    """The switcher on an object of its own: switched off after a finished tutorial, it leaves the
+    cameras (and the player's, live) as they are."""
+    import player
+    cameras = [ref(f"/CameraRig/{name}", "VirtualCamera") for name, _ in player.VIRTUAL_CAMERAS]
+    settings = {
+        "_virtualCameras": cameras,
+        "_globalTutorial": ref(GLOBAL, "GlobalTutorial"),
+        "_delayChangeCamera": 3.0,
+        "_joystick": ref("/Joystick", "Joystick"),
+        "_upgradesShop": ref("/Hud/UpgradesPanel", "UpgradesShop"),
+        "_upPanel": ref("/Hud/UpgradesPanel"),
+        "_queueContainer": component_ref(scene, station_path("CellA1"), "CellQueueContainer"),
+        "_cell": component_ref(scene, station_path("CellA1"), "Cell"),
+        "_assistantBuyZone": ref("/Prison/Level4/Zones/StackingAssistant1", "AssistantBuyZone"),
+    }
+    scene.find("/CameraRig").add("Switcher").with_(
+        comp("CameraSwitcher", **{k: v for k, v in settings.items() if v is not None}))

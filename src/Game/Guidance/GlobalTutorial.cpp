@@ -275,8 +275,16 @@ void GlobalTutorial::OnLoaded() {
     _currentLevelBuyZone = saves.TutorialLevel();
     _currentPool = saves.PoolLevel();
     _currentArrow = saves.ArrowLevel();
-    ChangeStateDoor(false, true, 0);
     _isLoaded = true;
+    if (_currentPool == 0) {
+        // No milestone yet, so the shower's pay-out may not have come: door 0 blocks the way as the
+        // end of the first tutorial left it, until the next pay-out opens it.
+        ChangeStateDoor(true, false, 0);
+        ChangeStateDoor(true, false, 1);
+    } else {
+        ChangeStateDoor(false, true, 0);
+        _moneySpawned.Reset();
+    }
     if (_currentLevelBuyZone > 3)
         RestoreCompleted();
     else
@@ -300,8 +308,6 @@ void GlobalTutorial::RestoreRunning() {
     ChangeArrows(false, true);
     for (std::size_t i = 0; i < _targetPools.size(); ++i)
         if (static_cast<int>(i) < _currentPool) StopListeningToPool(i);
-    // The shower has paid out in any game saved after the first tutorial.
-    _moneySpawned.Reset();
     // From the speed upgrade on, the upgrades room stays in view (not only at that very step).
     if (_currentPool >= 2)
         if (auto* room = _upBuyZone.Get()) {

@@ -240,12 +240,15 @@ struct TutorialWorld {
 struct Action {
     std::string name;
     std::function<void(TutorialWorld&)> act;
-    bool saved;  // the action ends on a saved step (the tutorial or pool level was stored)
+    // The action ends on a saved step: the first arrow, or a milestone that stores the tutorial and
+    // pool levels. (The arrow steps between milestones are stored too, but a restart goes back to the
+    // milestone before them: the goods being carried are not kept.)
+    bool saved;
 };
 
 const std::vector<Action>& NewGame() {
     static const std::vector<Action> actions = {
-        {"the first tutorial ends", [](TutorialWorld& w) { w.Buy(w.shower.presenter); }, false},
+        {"the first tutorial ends", [](TutorialWorld& w) { w.Buy(w.shower.presenter); }, true},
         {"the shower pays out", [](TutorialWorld& w) { w.Raise(w.showerMoney.MoneySpawned); }, false},
         {"first pool arrival", [](TutorialWorld& w) { w.Raise(w.pools[0]->PoolPrisonerAdded); }, true},
         {"uniform picked up", [](TutorialWorld& w) { w.Carry(4, true); }, false},

@@ -9,7 +9,7 @@
 #include "GameComponents.h"
 #include "StateDump/StateDump.h"
 
-TEST(TutorialsSection, ANewPrisonMapIsCollectingTheMoneyWithArrowZero) {
+TEST(TutorialsSection, ANewPrisonMapIsCollectingTheMoneyWithArrowZeroAndThePlayersCameraLive) {
     Engine::TestWorld world;
     const auto file = std::filesystem::path(GK_SCENES_DIR) / "MainScene_ITER_2.scene.json";
     const auto result = MakeGameSceneLoader().LoadFile(world.GetScene(), file);
@@ -18,7 +18,10 @@ TEST(TutorialsSection, ANewPrisonMapIsCollectingTheMoneyWithArrowZero) {
     const Gaolkeeper::StateDump::Context context{world.GetWorld(), world.Prefs()};
     EXPECT_EQ(Gaolkeeper::StateDump::Dump(context)["tutorials"],
               nlohmann::ordered_json::parse(
-                  R"({"first": {"step": "collectMoney", "completed": false, "arrow": 0}})"));
+                  R"({"first": {"step": "collectMoney", "completed": false, "arrow": 0},
+                      "global": {"step": "waiting", "completed": false, "arrow": null, "arrowLevel": 0,
+                                 "tutorialLevel": 0, "poolLevel": 0, "pointer": null}})"));
+    EXPECT_EQ(Gaolkeeper::StateDump::Dump(context)["camera"]["live"], "/CameraRig/PlayerCam");
 }
 
 TEST(CameraSection, ShowsTheLiveVirtualCameraAndNullWithoutOne) {
