@@ -18,8 +18,8 @@ from stations import place
 ARROWS = {0: "ShowerFloor", 1: "ShowerMoney", 2: "LaundryProducer", 3: "UniformCounterShelf", 4: "UpgradesRoom",
           5: "UpgradesRoom", 6: "KitchenProducer", 7: "CanteenShelf", 8: "CanteenMoney", 9: "CellA1"}
 DOORS = {"Door0": True, "Door1": False}  # door -> its doorway trigger is on at the start
-# The lines whose prisoner arrivals are the tutorial's milestones, in order.
-TARGET_POOLS = ["UniformCounterLine", "CanteenLine", "IdDeskLine"]
+# The shops whose lines' prisoner arrivals are the tutorial's milestones, in order: one per level.
+TARGET_POOLS = ["UniformCounter", "Canteen", "IdDesk"]
 LEVEL_GATES = ["/Prison/Level1/Zones/Level2Gate", "/Prison/Level2/Zones/Level3Gate", "/Prison/Level3/Zones/Level4Gate"]
 ASSISTANT_POSTS = ["StackingAssistant1", "StackingAssistant2"]
 GLOBAL = "/Prison/Guidance/GlobalTutorial"
@@ -117,7 +117,7 @@ def wire_global_tutorial(scene, prison):
         "_doors": [ref(station_path(name), "Door") for name in DOORS],
         "_arrows": arrows,
         "_showerMoneySpawner": component_ref(scene, station_path("ShowerMoney"), "MoneySpawner"),
-        "_exitClothQueue": component_ref(scene, station_path("ExitCounterLine"), "ExitClothQueueContainer"),
+        "_exitClothQueue": component_ref(scene, station_path("ExitCounter"), "ExitClothQueueContainer"),
         "_cell": component_ref(scene, station_path("CellA1"), "Cell"),
         "_cellQueueContainer": component_ref(scene, station_path("CellA1"), "CellQueueContainer"),
         "_cameraSwitcher": ref("/CameraRig/Switcher", "CameraSwitcher"),
@@ -127,8 +127,8 @@ def wire_global_tutorial(scene, prison):
         "_upgradesShop": ref("/Hud/UpgradesPanel", "UpgradesShop"),
         "_scaleTarget": [1.2, 1.2, 1.2],
         "_durationForOutlines": 0.5,
-        "_targetPools": [r for r in (component_ref(scene, station_path(line), "QueueContainer") for line in TARGET_POOLS)
-                         if r],
+        "_targetPools": [r for r in (component_ref(scene, f"{station_path(shop)}/{shop}Line", "QueueContainer")
+                                     for shop in TARGET_POOLS) if r],
         "_levelBuyZones": [ref(path, "LevelBuyZone") for path in LEVEL_GATES],
         "_cellBuyZone": ref("/Prison/Level4/Zones/CellA1", "NormalBuyZonePresenter"),
         "_hrBuyZone": ref("/Prison/Level4/Zones/HiringRoom", "RoomBuyZone"),
