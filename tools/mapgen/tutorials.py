@@ -32,15 +32,13 @@ def build(scene, prison):
         x, z = station(target)
         arrow = guidance.add(f"Arrow{index}", position=[x, 3.2, z], rotation=[45, 0, 45], active=False)
         box(arrow, [0.7, 0.7, 0.7], "GuideArrow")
+    # No wall stands between the halls these doors join, so they carry only their doorway (the
+    # tutorial switches it) and no panel that would block the open floor.
     for name, doorway_on in DOORS.items():
-        door = place(prison, name, None, None)
-        door.add("Panel", position=[0, 1.1, 0]).with_(
-            comp("MeshRenderer", _shape="Box", _size=[3.0, 2.2, 0.2], _materials=["Door"]),
-            comp("NavObstacle", _size=[3.0, 2.2, 0.2]))
-        door.add("Doorway", position=[0, 0, -1.2], active=doorway_on).with_(
+        door = place(prison, name, "Door", [3.0, 0.1, 0.4])
+        door.add("Doorway", active=doorway_on).with_(
             comp("Volume", _size=[3.0, 2, 1.6], _centre=[0, 1, 0], _isTrigger=True), comp("Trigger"))
-        door.with_(comp("Door", _door=ref("Panel", "NavObstacle"), _trigger=ref("Doorway", "Trigger"),
-                        _targetPosition=[3.2, 1.1, 0], _defaultPosition=[0, 1.1, 0]))
+        door.with_(comp("Door", _trigger=ref("Doorway", "Trigger")))
 
 
 def find(scene, path):

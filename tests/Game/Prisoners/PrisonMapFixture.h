@@ -14,6 +14,7 @@
 #include "Engine/SceneFile/SceneLoader.h"
 #include "Engine/Storage/MemoryPreferenceStore.h"
 #include "Engine/Testing/TestWorld.h"
+#include "Game/Guidance/CameraSwitcher.h"
 #include "Game/Player/PlayerFixture.h"
 #include "Game/Prisoners/Bus.h"
 #include "Game/Prisoners/PrisonersConteiner.h"
@@ -53,6 +54,10 @@ struct PrisonMapFixture : ::testing::Test {
         const auto result = MakeGameSceneLoader().LoadFile(world->GetScene(), file);
         ASSERT_TRUE(result.Ok()) << result.Message();
         world->StepFrames(1);
+        // The map-wide tutorial's restart pans the camera and holds the joystick for a few seconds;
+        // these tests walk the player at once.
+        Object("/CameraRig/Switcher").SetActive(false);
+        Get<Engine::Joystick>("/Joystick").SetEnabled(true);
     }
 
     Engine::SceneObject& Object(const std::string& path) {
