@@ -58,6 +58,12 @@ TEST_F(PrisonerRoadTest, OnePrisonerWalksFromTheBusToTheExitPayingAtEveryStation
     ASSERT_TRUE(world->StepUntil([&] { return Pool().InactiveCount() < Pool().Size(); }, 20.0))
         << "the bus came";
     Start().SetWorking(false);
+    // It stepped off a bus that drove the road to its bay and stands there braked, smoke at its tail.
+    EXPECT_EQ(TheBus().CurrentState(), Bus::State::DoorOpen);
+    EXPECT_LT(glm::distance(TheBus().Node().Position(),
+                            Object(std::string(Stations1) + "BusStop/Bay").Node().Position()),
+              0.5f);
+    EXPECT_TRUE(Object(std::string(Stations1) + "Bus/LeftSmoke").ActiveSelf());
     ASSERT_EQ(Pool().InactiveCount(), Pool().Size() - 1);
     PrisonerMover* prisoner = nullptr;
     for (const auto& p : Pool().All())
