@@ -153,13 +153,12 @@ def listen_to_the_end(scene):
 
 
 def build_players_gui(scene):
-    """The arrow over the player: a pivot the rotator turns toward the target, and the arrow lying
-    flat in front of it, faded and scaled by the HUD arrow."""
+    """The arrow over the player: a pivot the rotator turns toward the target, and the arrow in front
+    of it along the pivot's forward axis, grown and shrunk by the HUD arrow."""
     gui = scene.root("PlayersGUI")
     pivot = gui.add("Pivot")
-    arrow = pivot.add("Arrow", position=[0, 0, 1.6], rotation=[90, 0, 0], scale=[0, 0, 0])
-    arrow.with_(comp("Canvas", _space="World", _worldUnitsPerPixel=0.01), comp("UiRect", _size=[40, 90]),
-                comp("UiGroup", _opacity=0), comp("Image", _colour=[1.0, 0.55, 0.1, 1]))
+    arrow = pivot.add("Arrow", position=[0, 0, 1.6], scale=[0, 0, 0]).with_(comp("UiGroup", _opacity=0))
+    box(arrow.add("Shape"), [0.3, 0.1, 0.9], "GuideArrow")
     pivot.with_(comp("GUIRotator", _arrow=ref(".")))
     gui.with_(comp("PlayersGUI", _globalTutorial=ref(GLOBAL, "GlobalTutorial"), _arrow=ref("Pivot/Arrow", "UiGroup"),
                    _gUIRotator=ref("Pivot", "GUIRotator"), _objectForFollow=ref("/Player"),

@@ -10,16 +10,22 @@
 #include <stdexcept>
 #include <string>
 
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Camera/CameraBrain.h"
+#include "Engine/Camera/VirtualCamera.h"
 #include "Engine/Core/SceneNode.h"
 #include "Engine/SceneFile/SceneLoader.h"
 #include "Engine/Storage/MemoryPreferenceStore.h"
 #include "Engine/Testing/TestWorld.h"
 #include "Engine/Ui/Image.h"
+#include "Game/Guidance/GlobalTutorial.h"
 #include "Game/Guidance/Tutorial.h"
 #include "Game/Guidance/TutorialMoney.h"
 #include "Game/Player/PlayerFixture.h"
+#include "Game/Player/PlayersGUI.h"
+#include "Game/Prisoners/Bus.h"
 #include "GameComponents.h"
 #include "IdleGame/BuyZonePresenter.h"
 #include "IdleGame/PlayerSavePresenter.h"
@@ -169,6 +175,38 @@ TEST_F(TutorialTest, AShowerZoneHiddenInTheSceneIsBoughtAgainAfterARestart) {
     Restart();
     EXPECT_TRUE(Active(ShowerZonePath));
     EXPECT_TRUE(ShowerZone().IsUnlocked()) << "the zone replayed its record";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TutorialTest, TheMapWideTutorialTakesOverAndTheViewGoesToTheBusWithTheJoystickHeld) {
+    CollectThePile();
+    BuyTheShower();
+    auto& global = *Object("/Prison/Guidance/GlobalTutorial").GetComponent<GlobalTutorial>();
+    EXPECT_STREQ(global.Step(), "running");
+    EXPECT_EQ(global.ActiveArrow(), 0) << "the arrow over the shower's floor";
+    ASSERT_NE(global.PointerTarget(), nullptr);
+    EXPECT_EQ(global.PointerTarget()->Object().Path(), "/Prison/Guidance/Arrow0");
+    EXPECT_FALSE(Active("/Prison/Level1/Stations/Door0/Doorway")) << "door 0 is shut until the shower pays";
+    world->StepFrames(2);
+    EXPECT_TRUE(Object("/PlayersGUI").GetComponent<PlayersGUI>()->IsArrowEnabled()) << "the arrow over the player";
+
+    auto& brain = world->GetScene().System<Engine::CameraBrain>();
+    auto& joystick = *Object("/Joystick").GetComponent<Engine::Joystick>();
+    EXPECT_EQ(brain.LiveCamera()->Object().Path(), "/CameraRig/BusCam");
+    const glm::vec3 stopped = Object("/Player").Node().Position();
+    for (int frame = 0; frame < 60 * 3; ++frame) {  // a finger keeps dragging while the bus is shown
+        TestSupport::Push(joystick, 1, 0);
+        world->StepFrames(1);
+    }
+    EXPECT_LT(glm::distance(Object("/Player").Node().Position(), stopped), 0.6f) << "the drag moved nothing";
+    EXPECT_EQ(brain.LiveCamera()->Object().Path(), "/CameraRig/BusCam");
+    world->StepSeconds(2.5);
+    EXPECT_EQ(brain.LiveCamera()->Object().Path(), "/CameraRig/PlayerCam") << "back to the player";
+    EXPECT_TRUE(joystick.Enabled());
+    EXPECT_GE(Object("/Prison/Level1/Stations/Bus").GetComponent<Bus>()->Trips(), 1) << "the bus came meanwhile";
 }
 
 }  // namespace
