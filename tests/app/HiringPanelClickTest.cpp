@@ -3,22 +3,18 @@
 // first step for every hired assistant and a tap on the exit closes the panel.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include <SDL.h>
 
 #include "Engine/Input/Joystick.h"
-#include "Engine/SceneFile/SceneLoader.h"
-#include "Engine/Testing/TestWorld.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/TextField.h"
 #include "Game/Assistants/AssistantsShop.h"
 #include "Game/Player/PlayerFixture.h"
-#include "GameComponents.h"
+#include "Game/ShippedMapTest.h"
 #include "IdleGame/AssistantsSavePresenter.h"
-#include "IdleGame/BuyZonePresenter.h"
 #include "Window/FrameRenderer.h"
 #include "Window/InputRouter.h"
 #include "Window/SdlLibrary.h"
@@ -28,9 +24,7 @@ namespace {
 constexpr int Width = 450;
 constexpr int Height = 800;
 
-struct HiringPanelClickTest : ::testing::Test {
-    Engine::TestWorld world;
-    Engine::Scene& scene = world.GetScene();
+struct HiringPanelClickTest : TestSupport::ShippedMapTest {
     std::unique_ptr<Gaolkeeper::SdlLibrary> sdl;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -45,32 +39,12 @@ struct HiringPanelClickTest : ::testing::Test {
         std::string error;
         frame = Gaolkeeper::FrameRenderer::Create(renderer, error);
         ASSERT_TRUE(frame) << error;
-        const auto file = std::filesystem::path(GK_SCENES_DIR) / "MainScene_ITER_2.scene.json";
-        const auto result = MakeGameSceneLoader().LoadFile(scene, file);
-        ASSERT_TRUE(result.Ok()) << result.Message();
-        world.StepFrames(1);
+        ShippedMapTest::SetUp();
     }
     void TearDown() override {
         frame.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
-    }
-    Engine::SceneObject& Object(const std::string& path) {
-        Engine::SceneObject* object = scene.Find(path);
-        if (!object) throw std::logic_error("nothing at " + path);
-        return *object;
-    }
-    template <typename T>
-    T& Get(const std::string& path) {
-        T* component = Object(path).GetComponent<T>();
-        if (!component) throw std::logic_error("no component at " + path);
-        return *component;
-    }
-    void Unlock(const std::string& zone) {
-        Object("/Prison/" + zone).SetActive(true);
-        world.StepFrames(1);
-        Get<Brenvik::IdleGame::BuyZonePresenter>("/Prison/" + zone).Unlock();
-        world.StepFrames(1);
     }
     /// Draws a frame and taps the middle of `button` where it was drawn; false when it is not on screen.
     bool Tap(const std::string& button) {
@@ -88,7 +62,7 @@ struct HiringPanelClickTest : ::testing::Test {
 TEST_F(HiringPanelClickTest, TheSpeedButtonAndTheExitWorkWhereThePanelIsDrawn) {
     for (const char* zone : {"Level1/Zones/Level2Gate", "Level2/Zones/Level3Gate", "Level3/Zones/Level4Gate",
                              "Level4/Zones/HiringRoom", "Level4/Zones/StackingAssistant1"})
-        Unlock(zone);
+        Unlock(std::string("/Prison/") + zone);
     const std::string panel = "/Hud/HiringPanel";
     ASSERT_FALSE(Object(panel).ActiveSelf());
     ASSERT_TRUE(TestSupport::WalkTo(world, Get<Engine::Joystick>("/Joystick"), Object("/Player").Node(),

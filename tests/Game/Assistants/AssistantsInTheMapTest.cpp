@@ -2,14 +2,10 @@
 // they keep the shops stocked.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
-#include <stdexcept>
 #include <string>
 
 #include "Engine/Core/SceneNode.h"
-#include "Engine/SceneFile/SceneLoader.h"
-#include "Engine/Testing/TestWorld.h"
 #include "Game/Assistants/AssistantState.h"
 #include "Game/Assistants/AssistantStateMachine.h"
 #include "Game/Assistants/StackingAssistent.h"
@@ -17,42 +13,18 @@
 #include "Game/Prisoners/ConsumersContainer.h"
 #include "Game/Prisoners/ProdusersContainer.h"
 #include "Game/Prisoners/Shop.h"
-#include "GameComponents.h"
-#include "IdleGame/BuyZonePresenter.h"
+#include "Game/ShippedMapTest.h"
 #include "IdleGame/PlayerStackPresenter.h"
 #include "IdleGame/StackPresenter.h"
 
 namespace {
 
-struct AssistantsInTheMapTest : ::testing::Test {
-    Engine::TestWorld world;
-    Engine::Scene& scene = world.GetScene();
-
-    void SetUp() override {
-        const auto file = std::filesystem::path(GK_SCENES_DIR) / "MainScene_ITER_2.scene.json";
-        const auto result = MakeGameSceneLoader().LoadFile(scene, file);
-        ASSERT_TRUE(result.Ok()) << result.Message();
-        world.StepFrames(1);
-    }
-    Engine::SceneObject& Object(const std::string& path) {
-        Engine::SceneObject* object = scene.Find(path);
-        if (!object) throw std::logic_error("nothing at " + path);
-        return *object;
-    }
-    template <typename T>
-    T& Get(const std::string& path) {
-        T* component = Object(path).GetComponent<T>();
-        if (!component) throw std::logic_error("no component at " + path);
-        return *component;
-    }
-    Brenvik::IdleGame::BuyZonePresenter& Zone(const std::string& level, const std::string& name) {
-        return Get<Brenvik::IdleGame::BuyZonePresenter>("/Prison/" + level + "/Zones/" + name);
-    }
+struct AssistantsInTheMapTest : TestSupport::ShippedMapTest {
     /// Levels 2 to `last` opened, as their gates' purchases do.
     void OpenLevels(int last) {
         for (int level = 2; level <= last; ++level)
-            Zone("Level" + std::to_string(level - 1), "Level" + std::to_string(level) + "Gate").Unlock();
-        world.StepFrames(1);
+            Unlock("/Prison/Level" + std::to_string(level - 1) + "/Zones/Level" + std::to_string(level) +
+                   "Gate");
     }
     static std::string StateOf(const StackingAssistent& assistant) {
         const AssistantState* state = assistant.StateMachine()->CurrentState();
@@ -65,12 +37,9 @@ struct AssistantsInTheMapTest : ::testing::Test {
     /// The assistant's zone popped up (as the map-wide tutorial does) and paid.
     StackingAssistent& Hire(int number) {
         const std::string post = "StackingAssistant" + std::to_string(number);
-        const std::string level = number <= 2 ? "Level4" : "Level6";
-        Object("/Prison/" + level + "/Zones/" + post).SetActive(true);
-        world.StepFrames(1);
-        Zone(level, post).Unlock();
-        world.StepFrames(1);
-        return Get<StackingAssistent>("/Prison/" + level + "/Stations/" + post);
+        const std::string level = number <= 2 ? "/Prison/Level4" : "/Prison/Level6";
+        Unlock(level + "/Zones/" + post);
+        return Get<StackingAssistent>(level + "/Stations/" + post);
     }
 };
 
@@ -93,7 +62,7 @@ TEST_F(AssistantsInTheMapTest,
 
     // Level 1's uniform counter bought: its shelf and pick-up point come on, its machine fills the
     // pick-up point, and nothing of another shop comes on.
-    Get<Brenvik::IdleGame::BuyZonePresenter>("/Prison/Level1/Zones/UniformCounter").Unlock();
+    Unlock("/Prison/Level1/Zones/UniformCounter");
     world.StepSeconds(3.5);
     auto& pickup = Get<Brenvik::IdleGame::StackPresenter>("/Prison/Producers/LaundryProducer");
     EXPECT_TRUE(pickup.Object().ActiveInHierarchy());
@@ -107,7 +76,7 @@ TEST_F(AssistantsInTheMapTest,
 
 TEST_F(AssistantsInTheMapTest, AHiredAssistantCarriesUniformsFromTheLaundryToTheUniformCounterShelf) {
     OpenLevels(4);
-    Zone("Level1", "UniformCounter").Unlock();
+    Unlock("/Prison/Level1/Zones/UniformCounter");
     StackingAssistent& assistant = Hire(1);
     ASSERT_TRUE(assistant.Object().ActiveInHierarchy());
     ASSERT_TRUE(assistant.IsHired());
@@ -121,7 +90,7 @@ TEST_F(AssistantsInTheMapTest, AHiredAssistantCarriesUniformsFromTheLaundryToThe
 
 TEST_F(AssistantsInTheMapTest, ThePlayerTakesThePickUpPointOverAndTheAssistantMovesOnOnceThePlayerLeaves) {
     OpenLevels(4);
-    Zone("Level1", "UniformCounter").Unlock();
+    Unlock("/Prison/Level1/Zones/UniformCounter");
     const std::string pickup = "/Prison/Producers/LaundryProducer";
     const glm::vec3 beside = Object(pickup).Node().Position() + glm::vec3(2.5f, 0.0f, 0.0f);
     ASSERT_TRUE(TestSupport::WalkTo(world, Get<Engine::Joystick>("/Joystick"), Object("/Player").Node(),

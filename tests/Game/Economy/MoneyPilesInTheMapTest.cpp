@@ -3,20 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Engine/Core/SceneNode.h"
 #include "Engine/Physics/Volume.h"
-#include "Engine/SceneFile/SceneLoader.h"
-#include "Engine/Testing/TestWorld.h"
 #include "Game/Economy/Money.h"
 #include "Game/Economy/MoneyConteiner.h"
 #include "Game/Economy/MoneySpawner.h"
 #include "Game/Player/PlayerFixture.h"
 #include "Game/Prisoners/Shop.h"
-#include "GameComponents.h"
+#include "Game/ShippedMapTest.h"
 #include "IdleGame/SetSetting.h"
 #include "IdleGame/SoftCurrencyHolder.h"
 #include "IdleGame/StackPresenter.h"
@@ -24,21 +21,7 @@
 
 namespace {
 
-struct MoneyPilesInTheMapTest : ::testing::Test {
-    Engine::TestWorld world;
-    Engine::Scene& scene = world.GetScene();
-
-    void SetUp() override {
-        const auto file = std::filesystem::path(GK_SCENES_DIR) / "MainScene_ITER_2.scene.json";
-        const auto result = MakeGameSceneLoader().LoadFile(scene, file);
-        ASSERT_TRUE(result.Ok()) << result.Message();
-        world.StepFrames(1);
-    }
-    Engine::SceneObject& Object(const std::string& path) {
-        Engine::SceneObject* object = scene.Find(path);
-        if (!object) throw std::logic_error("nothing at " + path);
-        return *object;
-    }
+struct MoneyPilesInTheMapTest : TestSupport::ShippedMapTest {
     int Balance() { return Object("/Player").GetComponent<Brenvik::IdleGame::SoftCurrencyHolder>()->Value(); }
     MoneySpawner& SpawnerOf(const std::string& pile) {
         return *Object(pile + "/Spawner").GetComponent<MoneySpawner>();

@@ -2,35 +2,16 @@
 // read from outside.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "Engine/SceneFile/SceneLoader.h"
-#include "Engine/Testing/TestWorld.h"
-#include "GameComponents.h"
-#include "IdleGame/BuyZonePresenter.h"
+#include "Game/ShippedMapTest.h"
 #include "StateDump/StateDump.h"
 
 namespace {
 
-struct AssistantsSection : ::testing::Test {
-    Engine::TestWorld world;
+struct AssistantsSection : TestSupport::ShippedMapTest {
     const Gaolkeeper::StateDump::Context context{world.GetWorld(), world.Prefs()};
 
-    void SetUp() override {
-        const auto file = std::filesystem::path(GK_SCENES_DIR) / "MainScene_ITER_2.scene.json";
-        const auto result = MakeGameSceneLoader().LoadFile(world.GetScene(), file);
-        ASSERT_TRUE(result.Ok()) << result.Message();
-        world.StepFrames(1);
-    }
-    void Unlock(const std::string& zone) {
-        auto* object = world.GetScene().Find("/Prison/" + zone);
-        ASSERT_NE(object, nullptr) << zone;
-        object->SetActive(true);
-        world.StepFrames(1);
-        object->GetComponent<Brenvik::IdleGame::BuyZonePresenter>()->Unlock();
-        world.StepFrames(1);
-    }
     nlohmann::ordered_json First() {
         const auto dump = Gaolkeeper::StateDump::Dump(context);
         for (const auto& entry : dump["assistants"])
@@ -57,7 +38,7 @@ TEST_F(AssistantsSection, FollowsAHiredStackingAssistantThroughItsCycle) {
 
     for (const char* zone : {"Level1/Zones/Level2Gate", "Level2/Zones/Level3Gate", "Level3/Zones/Level4Gate",
                              "Level1/Zones/UniformCounter", "Level4/Zones/StackingAssistant1"})
-        Unlock(zone);
+        Unlock(std::string("/Prison/") + zone);
     const auto walking = Until("toProducer");
     EXPECT_EQ(walking["hired"], true);
     EXPECT_EQ(walking["target"], "/Prison/Producers/LaundryProducer");
