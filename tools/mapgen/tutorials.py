@@ -142,6 +142,26 @@ def wire_global_tutorial(scene, prison):
                                        _targetPosition=ref("/CameraRig/OverviewTarget"),
                                        _globalTutorial=ref(GLOBAL, "GlobalTutorial"), _duration=3.0, _delay=0.0))
     build_camera_switcher(scene)
+    build_shop_icons(scene)
+
+
+def build_shop_icons(scene):
+    """Two HUD icons that pulse from the first visit of their room until its first purchase: the
+    speed upgrade (upgrades room) and the first hire (hiring room)."""
+    icons = scene.find("/Hud").add("ShopIcons")
+    for index, (name, text, colour) in enumerate((("SpeedIcon", "Speed", [0.2, 0.6, 0.95, 0.9]),
+                                                  ("HireIcon", "Hire", [0.95, 0.55, 0.75, 0.9]))):
+        icon = icons.add(name).with_(comp("UiRect", _anchor=[0, 1], _position=[90, -230 - 120 * index], _size=[140, 90]),
+                                     comp("Image", _colour=colour))
+        icon.add("Text").with_(comp("UiRect", _size=[140, 90]), comp("TextField", _text=text, _fontSize=40))
+    icons.with_(comp("IconAnimator", _targetScale=0.25, _duration=0.4,
+                     _assistantsSave=ref("/Saves", "AssistantsSavePresenter"),
+                     _playerSavePresenter=ref("/Saves", "PlayerSavePresenter"),
+                     _icons=[ref("SpeedIcon"), ref("HireIcon")],
+                     _hrTrigger=ref(station_path("HiringRoom") + "/Trigger", "Trigger"),
+                     _upgradesTrigger=ref(station_path("UpgradesRoom") + "/Trigger", "Trigger"),
+                     _assistantsShop=component_ref(scene, "/Hud/Rooms", "AssistantsShop"),
+                     _upgradesShop=ref("/Hud/UpgradesPanel", "UpgradesShop")))
 
 
 def listen_to_the_end(scene):

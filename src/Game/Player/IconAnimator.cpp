@@ -31,6 +31,9 @@ void IconAnimator::OnEnable() {
         _upEnter = trigger->Enter.Subscribe([this] { OnEnterUPRoom(); });
     if (AssistantsShop* shop = _assistantsShop.Get())
         _countUpgraded = shop->CountUpgraded.Subscribe([this](int, int) { Rest(CountIconNumber); });
+    // The shop never reports a hire (assistants are hired in their buy zones): the record does.
+    if (auto* saves = _assistantsSave.Get())
+        _hired = saves->CountChanged.Subscribe([this](int) { Rest(CountIconNumber); });
     if (UpgradesShop* shop = _upgradesShop.Get())
         _speedUpgraded = shop->SpeedUpgraded.Subscribe([this](int, float, int) { Rest(SpeedIconNumber); });
 }
@@ -39,6 +42,7 @@ void IconAnimator::OnDisable() {
     _hrEnter.Reset();
     _upEnter.Reset();
     _countUpgraded.Reset();
+    _hired.Reset();
     _speedUpgraded.Reset();
 }
 

@@ -55,5 +55,5 @@ private:
 
     std::array<Engine::Tween, 2> _tweens;
     std::array<glm::vec3, 2> _defaultScales{glm::vec3(1.0f), glm::vec3(1.0f)};
-    Engine::Subscription _hrEnter, _upEnter, _countUpgraded, _speedUpgraded;
+    Engine::Subscription _hrEnter, _upEnter, _countUpgraded, _hired, _speedUpgraded;
 };

@@ -191,7 +191,8 @@ TEST_F(TutorialTest, TheMapWideTutorialTakesOverAndTheViewGoesToTheBusWithTheJoy
     EXPECT_EQ(global.PointerTarget()->Object().Path(), "/Prison/Guidance/Arrow0");
     EXPECT_FALSE(Active("/Prison/Level1/Stations/Door0/Doorway")) << "door 0 is shut until the shower pays";
     world->StepFrames(2);
-    EXPECT_TRUE(Object("/PlayersGUI").GetComponent<PlayersGUI>()->IsArrowEnabled()) << "the arrow over the player";
+    EXPECT_TRUE(Object("/PlayersGUI").GetComponent<PlayersGUI>()->IsArrowEnabled())
+        << "the arrow over the player";
 
     auto& brain = world->GetScene().System<Engine::CameraBrain>();
     auto& joystick = *Object("/Joystick").GetComponent<Engine::Joystick>();
@@ -206,7 +207,8 @@ TEST_F(TutorialTest, TheMapWideTutorialTakesOverAndTheViewGoesToTheBusWithTheJoy
     world->StepSeconds(2.5);
     EXPECT_EQ(brain.LiveCamera()->Object().Path(), "/CameraRig/PlayerCam") << "back to the player";
     EXPECT_TRUE(joystick.Enabled());
-    EXPECT_GE(Object("/Prison/Level1/Stations/Bus").GetComponent<Bus>()->Trips(), 1) << "the bus came meanwhile";
+    EXPECT_GE(Object("/Prison/Level1/Stations/Bus").GetComponent<Bus>()->Trips(), 1)
+        << "the bus came meanwhile";
 }
 
 }  // namespace

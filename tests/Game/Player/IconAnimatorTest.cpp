@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/SceneNode.h"
 #include "Engine/Testing/TestWorld.h"
 #include "Game/Assistants/AssistantsShop.h"
 #include "Game/Economy/UpgradesShop.h"
+#include "IdleGame/AssistantsSavePresenter.h"
 #include "IdleGame/SetSetting.h"
 #include "IdleGame/Trigger.h"
 
@@ -25,6 +27,8 @@ struct IconAnimatorTest : ::testing::Test {
     Brenvik::IdleGame::Trigger& upDoor = world.Make<Brenvik::IdleGame::Trigger>("UpgradesRoomDoor");
     AssistantsShop& assistantsShop = world.Make<AssistantsShop>("AssistantsShop");
     UpgradesShop& upgradesShop = world.Make<UpgradesShop>("UpgradesShop");
+    Brenvik::IdleGame::AssistantsSavePresenter& assistantsSaves =
+        world.Make<Brenvik::IdleGame::AssistantsSavePresenter>("AssistantsSaves");
     IconAnimator& animator = world.Make<IconAnimator>("Icons");
 
     void SetUp() override {
@@ -37,6 +41,8 @@ struct IconAnimatorTest : ::testing::Test {
         SetSetting(animator, "_upgradesTrigger", &upDoor);
         SetSetting(animator, "_assistantsShop", &assistantsShop);
         SetSetting(animator, "_upgradesShop", &upgradesShop);
+        SetSetting(animator, "_assistantsSave", &assistantsSaves);
+        SetSetting(assistantsSaves, "_guid", std::string("AssistantsSaves"));
         world.Start();
     }
     /// The largest x scale the icon reaches over one second.
@@ -62,9 +68,11 @@ TEST_F(IconAnimatorTest, EachIconPulsesAboutItsOwnScaleAndOnePurchaseStopsOnlyIt
     EXPECT_NEAR(Peak(hireIcon), 1.5f, 0.05f) << "the hire icon pulses on";
     EXPECT_NEAR(Peak(speedIcon), 2.0f, 1e-4f);
 
-    assistantsShop.CountUpgraded.Invoke(1, 100);
+    assistantsSaves.ChangeCount(1);  // the first assistant hired in its zone
     world.StepSeconds(0.6);
     EXPECT_EQ(hireIcon.Node().LocalScale(), glm::vec3(1, 1, 1));
+    hrDoor.Enter.Invoke();
+    EXPECT_NEAR(Peak(hireIcon), 1.0f, 1e-4f) << "no pulse once an assistant is hired";
 }
 
 TEST_F(IconAnimatorTest, ASecondVisitRestartsThePulseInsteadOfStackingOne) {
