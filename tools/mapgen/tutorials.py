@@ -18,7 +18,9 @@ from stations import place
 ARROWS = {0: "ShowerFloor", 1: "ShowerMoney", 2: "LaundryProducer", 3: "UniformCounterShelf", 4: "UpgradesRoom",
           5: "UpgradesRoom", 6: "KitchenProducer", 7: "CanteenShelf", 8: "CanteenMoney", 9: "CellA1"}
 DOORS = {"Door0": True, "Door1": False}  # door -> its doorway trigger is on at the start
-# The shops whose lines' prisoner arrivals are the tutorial's milestones, in order: one per level.
+# The shops whose served prisoners are the tutorial's milestones, in order: one per level. A milestone
+# is an arrival at the shop's onward point (`<Shop>Out`), the hand-over queue a served prisoner is
+# sent to; the shop's line is filled by the distributor before it, which counts no arrivals.
 TARGET_POOLS = ["UniformCounter", "Canteen", "IdDesk"]
 LEVEL_GATES = ["/Prison/Level1/Zones/Level2Gate", "/Prison/Level2/Zones/Level3Gate", "/Prison/Level3/Zones/Level4Gate"]
 ASSISTANT_POSTS = ["StackingAssistant1", "StackingAssistant2"]
@@ -125,7 +127,7 @@ def wire_global_tutorial(scene, prison):
         "_upgradesShop": ref("/Hud/UpgradesPanel", "UpgradesShop"),
         "_scaleTarget": [1.2, 1.2, 1.2],
         "_durationForOutlines": 0.5,
-        "_targetPools": [r for r in (component_ref(scene, f"{station_path(shop)}/{shop}Line", "QueueContainer")
+        "_targetPools": [r for r in (component_ref(scene, f"{station_path(shop)}/{shop}Out", "Distributor")
                                      for shop in TARGET_POOLS) if r],
         "_levelBuyZones": [ref(path, "LevelBuyZone") for path in LEVEL_GATES],
         "_cellBuyZone": ref("/Prison/Level4/Zones/CellA1", "NormalBuyZonePresenter"),

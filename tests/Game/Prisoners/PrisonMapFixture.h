@@ -33,10 +33,12 @@ struct PrisonMapFixture : ::testing::Test {
     static constexpr const char* Stations1 = "/Prison/Level1/Stations/";
     static constexpr const char* Stations2 = "/Prison/Level2/Stations/";
     /// Every zone of levels 1 and 2 (the gate to level 2 included); hidden ones replay nothing.
-    static std::vector<std::string> BoughtZones() {
+    virtual std::vector<std::string> BoughtZones() const {
         return {"Shower",  "UniformCounter", "ShowerCubicle2",  "UniformCounter2", "Level2Gate",
                 "Canteen", "Kitchen2",       "CanteenCounter2", "CanteenTables",   "CanteenTv"};
     }
+    /// The highest level the player may walk.
+    virtual int OpenLevel() const { return 2; }
 
     std::shared_ptr<Engine::MemoryPreferenceStore> store = std::make_shared<Engine::MemoryPreferenceStore>();
     std::unique_ptr<Engine::TestWorld> world;
@@ -45,10 +47,12 @@ struct PrisonMapFixture : ::testing::Test {
     void SetUp() override {
         const std::string paid = R"({"_dynamicCost":{"_currentCost":0,"_currentPercent":1}})";
         for (const std::string& zone : BoughtZones()) store->SetString("BuyZone/" + zone, paid);
-        // Levels 1 and 2 walkable (areas 1 and 2), the first tutorial finished.
+        // Levels 1 to OpenLevel() walkable (areas 1 and up), the first tutorial finished.
+        const int areas = (1 << (OpenLevel() + 1)) - 2;
         store->SetString("PlayerSaves",
-                         R"({"_stats":{"_speed":5,"_capacity":5,"_areaMask":6,"_currentLevel":2,)"
-                         R"("_capacityLevel":0,"_speedLevel":0,"_isTutorialCompleted":true}})");
+                         R"({"_stats":{"_speed":5,"_capacity":5,"_areaMask":)" + std::to_string(areas) +
+                             R"(,"_currentLevel":)" + std::to_string(OpenLevel()) +
+                             R"(,"_capacityLevel":0,"_speedLevel":0,"_isTutorialCompleted":true}})");
         world = std::make_unique<Engine::TestWorld>(0, store);
         const auto file = std::filesystem::path(GK_SCENES_DIR) / "MainScene_ITER_2.scene.json";
         const auto result = MakeGameSceneLoader().LoadFile(world->GetScene(), file);

@@ -1,6 +1,7 @@
 // The road of a prisoner through the shipped prison map: off the bus, through the shower (the
 // player stands on its floor), the uniform counter and the canteen, past the exit counter and back
-// into the pool, paying at every station; and a long run in which no prisoner is ever lost.
+// into the pool, paying at every station; the map-wide tutorial's first milestone coming from that
+// road; and a long run in which no prisoner is ever lost.
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -10,8 +11,10 @@
 #include <glm/geometric.hpp>
 
 #include "Game/Economy/MoneySpawner.h"
+#include "Game/Guidance/GlobalTutorial.h"
 #include "Game/Prisoners/ClothOnExit.h"
 #include "Game/Prisoners/Shower.h"
+#include "IdleGame/BuyZonePresenter.h"
 #include "IdleGame/Trigger.h"
 #include "PrisonMapFixture.h"
 
@@ -106,6 +109,29 @@ TEST_F(PrisonerRoadTest, TheSecondCubicleWashesBesideTheFirstRunFromTheSameFloor
     world->StepSeconds(1.0);  // one bill every 0.2 s
     EXPECT_EQ(Get<MoneySpawner>(std::string(Stations1) + "ShowerCubicle2Money/Spawner").CurrentCount(), bills)
         << "the second cubicle pays on its own pile";
+}
+
+/// A new game just past the first tutorial: only the shower and the uniform counter are bought.
+struct FirstPrisonersTest : PrisonerRoadTest {
+    std::vector<std::string> BoughtZones() const override { return {"Shower", "UniformCounter"}; }
+    int OpenLevel() const override { return 1; }
+};
+
+TEST_F(FirstPrisonersTest, TheFirstPrisonerServedAtTheUniformCounterIsTheMapWideTutorialsFirstMilestone) {
+    auto& tutorial = Get<GlobalTutorial>("/Prison/Guidance/GlobalTutorial");
+    auto& gate = Get<Brenvik::IdleGame::BuyZonePresenter>("/Prison/Level1/Zones/Level2Gate");
+    ASSERT_EQ(tutorial.CurrentPool(), 0);
+    ASSERT_FALSE(gate.IsUnlocked());
+    ManTheStations();
+    // Waiting for a canteen that is not bought yet, the first prisoners stay on the road.
+    ASSERT_TRUE(world->StepUntil([&] { return gate.IsUnlocked(); }, 90.0))
+        << "the level 2 gate opened for free";
+    EXPECT_EQ(tutorial.CurrentPool(), 1);
+    world->StepSeconds(30.0);
+    EXPECT_EQ(Pool().InactiveCount(),
+              Pool().Size() -
+                  Get<QueueHandler>(std::string(Stations1) + "UniformCounter/UniformCounterOut").Count())
+        << "every prisoner off the bus waits after the uniform counter";
 }
 
 /// Ten minutes of the map with the road busy: the bus keeps coming (as it does once the map-wide
