@@ -14,9 +14,10 @@ is local to the cell: the doorway faces down the screen (-z), where the button l
 """
 
 import economy
-from places import CELL_BUTTON_Z, STATIONS, is_cell, station_path
+from places import CELL_AREA, CELL_BUTTON_Z, ROAD_AREA, STATIONS, is_cell, level_mask, station, station_path
 from scene import box, comp, ref
-from shops import LINE_LENGTH, LINE_STEP, SEND_PERIOD
+from shops import EXIT_COUNTER_LINE, LINE_LENGTH, LINE_STEP, SEND_PERIOD
+from shower import timer_ring
 from stations import place
 
 WIDTH = 3.2  # outside width and depth of a cell
@@ -62,6 +63,11 @@ def build(scene, prison):
 
 def build_cell(scene, prison, name):
     cell = place(prison, name, None, None, active=False)
+    # Inside the walls only prisoners walk: the walls are drawn only, and no carrier should wander in
+    # through them and stand where a door closes on it.
+    x, z = station(name)
+    half = WIDTH / 2
+    scene.floor(x - half, z - half, x + half, z + half, CELL_AREA)
     walls(cell)
     box(cell.add("Floor", position=[0, 0.01, 0]), [WIDTH - WALL, 0.02, WIDTH - WALL], "CellFloor")
 
@@ -70,7 +76,7 @@ def build_cell(scene, prison, name):
     shut = [0, WALL_HEIGHT / 2, DOOR_Z]
     door = cell.add("Door", position=shut)
     box(door, [DOORWAY, WALL_HEIGHT, 0.12], "Door")
-    door.with_(comp("NavObstacle", _size=[DOORWAY, WALL_HEIGHT, 0.3]),
+    door.with_(comp("NavObstacle", _size=[DOORWAY, WALL_HEIGHT, 0.2]),
                comp("CellDoor", _duration=DOOR_SECONDS, _defaultPosition=shut,
                     _targetPosition=[DOORWAY, WALL_HEIGHT / 2, DOOR_Z - 0.15], _trigger=ref(doorway.path, "Trigger")))
 
@@ -109,20 +115,9 @@ def walls(cell):
         box(cell.add(side, position=[x, WALL_HEIGHT / 2, z]), [sx, WALL_HEIGHT, sz], "Cell")
 
 
-def timer_ring(node, height):
-    """A ring over the cell that fills while the stay runs (a `TimerView`)."""
-    ring = node.add("Timer", position=[0, height, 0], rotation=[52, 0, 0])
-    ring.with_(comp("Canvas", _space="World", _worldUnitsPerPixel=0.01), comp("UiRect", _size=[120, 120]),
-               comp("UiGroup", _opacity=0), comp("TimerView", _timerCanvasGroup=ref("."), _timerImage=ref("Fill")))
-    ring.add("Back").with_(comp("UiRect", _size=[120, 120]), comp("Image", _colour=[0, 0, 0, 0.35]))
-    ring.add("Fill").with_(comp("UiRect", _size=[120, 120]), comp("Image", _colour=[0.95, 0.75, 0.2, 0.9],
-                                                                   _fillAmount=0))
-    return ring
-
-
 def build_distributor(prison):
     """Hands one prisoner to the least-filled bought cell for every carrier on a button. It is open (the
-    canteen sends prisoners to it) once the first cell of block A is bought."""
+    canteen sends prisoners to it rather than past it) once the first cell of block A is bought."""
     node = place(prison, "CellsDistributor", None, None)
     head = node.add("Head")
     names = cell_names()
@@ -134,12 +129,11 @@ def build_distributor(prison):
 
 
 def build_exit(prison):
-    """Where a prisoner let out of a cell is handed: with no onward queue yet, the cell's sale sends
-    it on to the exit volume."""
+    """Where a prisoner let out of a cell is handed: on to the exit counter's line."""
     node = place(prison, "CellsExit", None, None)
     head = node.add("Head")
     node.with_(comp("Distributor", _sendTimeOut=SEND_PERIOD, _firstPoint=ref(head.path), _startPoolSize=LINE_LENGTH,
-                    _offsetPos=LINE_STEP, _queues=[]))
+                    _offsetPos=LINE_STEP, _queues=[ref(*EXIT_COUNTER_LINE)]))
 
 
 def build_control_assistant(prison):
@@ -149,7 +143,8 @@ def build_control_assistant(prison):
     start = place(prison, "ControlAssistant", None, None)
     start.with_(
         comp("Volume", _shape="Capsule", _centre=[0, 0.9, 0], _radius=0.4, _height=1.8),
-        comp("NavAgent", _speed=CONTROL_SPEED, _acceleration=40, _angularSpeed=720, _radius=0.4, _height=1.8),
+        comp("NavAgent", _speed=CONTROL_SPEED, _acceleration=40, _angularSpeed=720, _radius=0.4, _height=1.8,
+             _areaMask=level_mask(8) | 1 << ROAD_AREA),
         comp("AssistantCollision"),
         comp("UnlockableAssistant"),
         comp("ControlAssistant", _speed=CONTROL_SPEED, _buyZone=ref(control_zone_path(), "AssistantBuyZone"),

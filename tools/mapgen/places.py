@@ -30,6 +30,7 @@ LEVELS = {
 LEVEL_NAMES = {1: "Arrival", 2: "Canteen", 3: "Offices", 4: "Cell block A", 5: "Library",
                6: "Infirmary", 7: "Workshop", 8: "Yard"}
 ROAD_AREA = 9  # prisoners, assistants and the bus only; never in the player's mask
+CELL_AREA = 10  # the insides of the cells: prisoners only, since the cells' walls are drawn only
 
 
 def area(level):
@@ -195,7 +196,7 @@ def station(name):
 
 # A cell's floor button lies this far in front of (below) the cell's middle; the cell's buy zone
 # stands there too, so the player who buys a cell is already on its button.
-CELL_BUTTON_Z = -2.8
+CELL_BUTTON_Z = -3.4
 
 
 def is_cell(name):

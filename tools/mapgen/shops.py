@@ -39,11 +39,14 @@ def shop_line(shop):
 
 
 EXIT_COUNTER_LINE = (station_path("ExitCounter") + "/ExitCounterLine", "ExitClothQueueContainer")
+CELLS_DISTRIBUTOR = (station_path("CellsDistributor"), "Distributor")
 # The road of a prisoner through the shops: each line hands its served prisoner to the distributor
 # beside it (`<Shop>Out`), which sends it on to the least-filled open queue of its list here. The
-# canteen's prisoners go on to the exit counter's line; a station put between the two (the cells)
-# goes into the canteen's list.
-ROAD = {"UniformCounter": [shop_line("Canteen")], "Canteen": [EXIT_COUNTER_LINE]}
+# canteen's prisoners go on to the cells, and from there to the exit counter's line.
+ROAD = {"UniformCounter": [shop_line("Canteen")], "Canteen": [CELLS_DISTRIBUTOR]}
+# Where an onward distributor sends its prisoners while the first queue of its list is not bought:
+# until the first cell is, the canteen's go straight on to the exit counter.
+BYPASS = {"Canteen": EXIT_COUNTER_LINE}
 # Shop -> (items taken off the shelf per sale, bills per sale).
 SALES = {"UniformCounter": (1, 3), "Canteen": (2, 4), "IdDesk": (2, 5), "Library": (3, 6), "Infirmary": (3, 8)}
 SHELF_CAPACITY = 10
@@ -171,4 +174,5 @@ def wire_shop(scene, root, shop, line, shelf, machine, pickup, layer, item):
                     _distributor=ref(onward.path, "Distributor")))
     onward.with_(comp("Distributor", _sendTimeOut=SEND_PERIOD, _firstPoint=ref(onward_head.path),
                       _startPoolSize=LINE_LENGTH, _offsetPos=LINE_STEP, _shop=ref(root.path, "Shop"),
-                      _queues=[ref(path, kind) for path, kind in ROAD.get(shop, [])]))
+                      _queues=[ref(path, kind) for path, kind in ROAD.get(shop, [])],
+                      **({"_bypass": ref(*BYPASS[shop])} if shop in BYPASS else {})))

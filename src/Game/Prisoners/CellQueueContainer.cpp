@@ -55,6 +55,11 @@ void CellQueueContainer::CheckOnce() {
     _timer.Start(_timeForWashing);
 }
 
+void CellQueueContainer::OnHeadWaitsForDoor() {
+    Cell* cell = _cell.Get();
+    if (cell != nullptr && !cell->IsDoorOpened() && cell->CheckDoorButton()) cell->OnReached();
+}
+
 void CellQueueContainer::OnTimeOver() {
     PrisonerMover* head = Head();
     PrisonerEmptyed.Invoke(head, this);

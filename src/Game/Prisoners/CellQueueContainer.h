@@ -12,7 +12,9 @@ class Cell;
 
 /// The stay runs while a prisoner is inside the cell volume. A prisoner whose hand-over fails at the
 /// end of the stay (the distributor full) stays in the cell, and the hand-over is tried again every
-/// `_sendTimeOut` until the distributor has room.
+/// `_sendTimeOut` until the distributor has room. A prisoner handed to the cell while its door is
+/// shut and a carrier already stands on the button has the door opened for it, as the end of a stay
+/// does: the carrier need not step off and on again.
 class CellQueueContainer : public QueueHandler {
 public:
     static constexpr const char* TypeName = "CellQueueContainer";
@@ -31,6 +33,9 @@ public:
     Cell* QueueCell() const { return _cell.Get(); }
     bool IsCellBusy() const { return _isCellBusy; }
     bool IsCellWorking() const { return _isCellWorking; }
+
+protected:
+    void OnHeadWaitsForDoor() override;
 
 private:
     Engine::Task Check();

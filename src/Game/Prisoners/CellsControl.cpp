@@ -73,8 +73,37 @@ void CellsControl::HeadFor(CellQueueContainer* queue) {
 
 void CellsControl::OnPrisonerSendToPool() {
     _isMovingTargetCell = false;
+    if (WaitsForTheDoor(_currentCellQueue.Get())) return;
     _currentCellQueue = nullptr;
-    HeadFor(_nextCellQueue.Get());
+    if (_nextCellQueue.Get() != nullptr)
+        HeadFor(_nextCellQueue.Get());
+    else
+        HeadForWaiting();
+}
+
+bool CellsControl::WaitsForTheDoor(const CellQueueContainer* queue) {
+    const Cell* cell = queue != nullptr ? queue->QueueCell() : nullptr;
+    if (cell == nullptr || !cell->Object().ActiveInHierarchy() || cell->IsDoorOpened() ||
+        queue->PrisonerQueueList().empty())
+        return false;
+    const PrisonerMover* head = queue->PrisonerQueueList().front().Get();
+    const bool outside = !queue->IsCellBusy();
+    const bool stayOver = queue->IsCellWorking() && head != nullptr && !head->IsSittingInCell();
+    return outside || stayOver;
+}
+
+CellQueueContainer* CellsControl::WaitingForTheDoor() const {
+    for (const auto& queue : _cellsQueue)
+        if (WaitsForTheDoor(queue.Get())) return queue.Get();
+    return nullptr;
+}
+
+bool CellsControl::HeadForWaiting() {
+    CellQueueContainer* waiting = WaitingForTheDoor();
+    if (waiting == nullptr) return false;
+    _currentCellQueue = waiting;
+    SendTo(waiting->QueueCell());
+    return true;
 }
 
 void CellsControl::SendTo(const Cell* cell) {
@@ -90,6 +119,7 @@ Engine::Task CellsControl::CheckIdle() {
     while (_working) {
         co_await Engine::Wait::Seconds(_cooldawn);
         _counter = 0;
+        if (_currentCellQueue.Get() == nullptr && HeadForWaiting()) continue;
         if (_isMovingTargetCell) continue;
         for (const auto& cell : _cells)
             if (cell && cell->Object().ActiveInHierarchy()) ++_counter;

@@ -18,6 +18,13 @@ class ControlAssistant;
 /// assistant's own delayed walk to its post gives way to an order given since. It starts working
 /// when the assistant's buy zone is unlocked. Every order raises `Ordered` and counts in
 /// `OrdersGiven()`. The idle check expects the bought cells to come first in `_cellsQueue`.
+///
+/// Whenever the assistant would otherwise keep its place or wander, it is sent to a bought cell
+/// whose prisoner waits for the shut door: outside, handed to a cell nobody stands at (the
+/// distributor hands prisoners to the least-filled cell, whoever stands at its button), or inside
+/// after a stay the one remembered cell could not hold. A cell freed elsewhere does not turn the
+/// assistant away from a cell that still waits for it. So no prisoner waits for good while other
+/// cells keep the assistant busy.
 class CellsControl : public Engine::Component {
 public:
     static constexpr const char* TypeName = "CellsControl";
@@ -43,6 +50,12 @@ private:
     void OnPrisonerSendToPool();
     void HeadFor(CellQueueContainer* queue);
     void SendTo(const Cell* cell);
+    /// The first bought cell, in `_cellsQueue` order, whose prisoner waits for its shut door.
+    CellQueueContainer* WaitingForTheDoor() const;
+    /// The prisoner of this bought cell waits for its shut door: outside, or inside after its stay.
+    static bool WaitsForTheDoor(const CellQueueContainer* queue);
+    /// Heads for such a cell, if there is one; true if it did.
+    bool HeadForWaiting();
     Engine::Task CheckIdle();
     void Unsubscribe();
 

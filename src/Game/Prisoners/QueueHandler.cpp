@@ -74,6 +74,7 @@ void QueueHandler::ExtractFirst() {
 }
 
 Engine::Task QueueHandler::CheckCellDoorOpened() {
+    OnHeadWaitsForDoor();
     co_await Engine::Wait::Until([this] { return !_cellDoor || _cellDoor->IsDoorOpened(); });
     Store* cell = _cellDoor.Get();
     PrisonerMover* head = Head();

@@ -75,6 +75,8 @@ protected:
     float SendTimeOut() const { return _sendTimeOut; }
     float SpawnTimeOut() const { return _spawnTimeOut; }
     Engine::SceneObject* FirstPoint() const { return _firstPoint.Get(); }
+    /// A cell queue's new head starts waiting for the cell's door.
+    virtual void OnHeadWaitsForDoor() {}
 
 private:
     void Append(PrisonerMover& prisoner) { _prisonerList.emplace_back(&prisoner); }

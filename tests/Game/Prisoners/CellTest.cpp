@@ -59,6 +59,22 @@ TEST(CellTest, TheDoorOpensOnTheButtonClosesBehindThePrisonerAndReopensForTheVis
     EXPECT_FALSE(f.door.IsOpened());
 }
 
+TEST(CellTest, APrisonerHandedToTheShutCellWhileACarrierStandsOnTheButtonIsLetInWithoutASecondPress) {
+    CellFixture f;
+    f.FeedOne(f.queue, {0, 0, -4});
+    f.Place(f.player, CellFixture::ButtonAt);
+    ASSERT_TRUE(f.world.StepUntil([&] { return f.cell.SalesMade() == 1; }, 15.0));  // in, stay, out
+    // Stepping off and on while the cell still counts as occupied: that press shuts the empty cell.
+    f.Place(f.player, TestSupport::StationFixture::Away);
+    f.Place(f.player, CellFixture::ButtonAt);
+    ASSERT_FALSE(f.door.IsOpened());
+
+    PrisonerMover& next = f.FeedOne(f.queue, {0, 0, -4});
+    EXPECT_TRUE(f.door.IsOpened()) << "the carrier on the button opens it for the new prisoner";
+    ASSERT_TRUE(f.world.StepUntil([&] { return f.queue.IsCellWorking(); }, 8.0));
+    EXPECT_TRUE(next.IsSittingInCell());
+}
+
 TEST(CellTest, APrisonerWhoseHandOverFailsStaysInTheCellUntilTheDistributorHasRoom) {
     CellFixture f;
     f.FeedOne(f.after, {8, 0, -2});  // the distributor is full

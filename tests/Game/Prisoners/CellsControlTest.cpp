@@ -108,4 +108,22 @@ TEST(CellsControlTest, TheControllersOrderWinsOverTheAssistantsDelayedWalkToItsP
     EXPECT_EQ(f.control->OrdersGiven(), 1);
 }
 
+TEST(CellsControlTest, APrisonerWaitingAtAShutDoorIsVisitedWheneverTheAssistantIsFree) {
+    ControlFixture f;
+    Engine::SceneObject& panel = f.world.CreateObject("Door2", &f.cells[2]->Node());
+    panel.AddComponent<Engine::NavObstacle>();
+    SetSetting(*f.cells[2], "_door", panel.AddComponent<CellDoor>());
+    f.queues[0]->PrisonerEmptyed.Invoke(nullptr, f.queues[0]);
+    f.FeedOne(*f.queues[2], {12, 0, -4});  // handed to cell 2 while nobody stands at its button
+    f.world.StepSeconds(1.0);
+    EXPECT_LT(f.Flat(f.Destination(), {0, 0, 3}), 0.1f);  // the ended stay comes first
+
+    f.cells[0]->PrisonerSendToPool.Invoke();  // nothing remembered: on to the waiting prisoner
+    EXPECT_EQ(f.control->CurrentCellQueue(), f.queues[2]);
+    EXPECT_LT(f.Flat(f.Destination(), {12, 0, 3}), 0.1f);
+    f.cells[1]->PrisonerSendToPool.Invoke();  // a cell freed elsewhere does not turn it away
+    EXPECT_EQ(f.control->CurrentCellQueue(), f.queues[2]);
+    EXPECT_LT(f.Flat(f.Destination(), {12, 0, 3}), 0.1f);
+}
+
 }  // namespace
