@@ -254,9 +254,11 @@ TEST_F(PrisonerRoadWithCellsTest, NoPrisonerIsEverLostOrDoubledWithTheCellsOpen)
     std::string breach;
     const int frames = static_cast<int>(minutes * 60.0 * 60.0);
     for (int frame = 0; frame < frames && breach.empty(); ++frame) {
-        for (const auto& [second, spot] : steps)
-            if (frame == second * 60)
+        for (const auto& [second, spot] : steps) {
+            if (frame == second * 60) {
                 ASSERT_TRUE(Get<Engine::NavAgent>("/Player").Warp(Object(spot).Node().Position()));
+            }
+        }
         if (frame == steps.back().first * 60) salesWhenLeft = sold.size();
         world->StepFrames(1);
         breach = audit.Breach();
