@@ -4,9 +4,12 @@
 //
 // A component type declares its order as `static constexpr int ExecutionOrder = -10;` and may
 // declare its scene-file name as `static constexpr const char* TypeName = "StackPresenter";`.
+// Which of the per-frame hooks it declares is read off the type, so the frame loop visits only the
+// components that have something to run in each pass.
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 
 namespace Engine {
@@ -18,6 +21,10 @@ struct ComponentType {
     std::type_index type;
     int executionOrder = 0;
     std::function<std::unique_ptr<Component>()> create;
+    /// The type, or a class between it and Component, declares Update, FixedUpdate, LateUpdate.
+    bool update = true;
+    bool fixedUpdate = true;
+    bool lateUpdate = true;
 
     template <typename T>
     static const ComponentType& Of();
@@ -35,8 +42,15 @@ const ComponentType& ComponentType::Of() {
             name = T::TypeName;
         else
             name = DemangledTypeName(typeid(T));
-        return ComponentType{name, std::type_index(typeid(T)), order,
-                             [] { return std::unique_ptr<Component>(std::make_unique<T>()); }};
+        // A hook nobody below Component declares is still Component's own empty one.
+        using Hook = void (Component::*)();
+        return ComponentType{name,
+                             std::type_index(typeid(T)),
+                             order,
+                             [] { return std::unique_ptr<Component>(std::make_unique<T>()); },
+                             !std::is_same_v<decltype(&T::Update), Hook>,
+                             !std::is_same_v<decltype(&T::FixedUpdate), Hook>,
+                             !std::is_same_v<decltype(&T::LateUpdate), Hook>};
     }();
     return info;
 }

@@ -166,15 +166,17 @@ void Scene::RunPendingStarts() {
                    std::back_inserter(merged), ByOrderThenSerial{_reverseTies});
         _behaviours.swap(merged);
         _newBehaviours.clear();
+        ListHooks();
     }
     while (!_startQueue.empty()) {
         auto batch = std::move(_startQueue);
         _startQueue.clear();
-        std::stable_sort(batch.begin(), batch.end(), [this](const Ref<Component>& a, const Ref<Component>& b) {
-            Component *ca = a.Get(), *cb = b.Get();
-            if (!ca || !cb) return ca != nullptr && cb == nullptr;
-            return ByOrderThenSerial{_reverseTies}(ca, cb);
-        });
+        std::stable_sort(batch.begin(), batch.end(),
+                         [this](const Ref<Component>& a, const Ref<Component>& b) {
+                             Component *ca = a.Get(), *cb = b.Get();
+                             if (!ca || !cb) return ca != nullptr && cb == nullptr;
+                             return ByOrderThenSerial{_reverseTies}(ca, cb);
+                         });
         for (auto& r : batch) {
             Component* c = r.Get();
             if (c && c->_enabledCalled && !c->_started && !c->IsDestroying()) {
@@ -185,12 +187,23 @@ void Scene::RunPendingStarts() {
     }
 }
 
+void Scene::ListHooks() {
+    _updaters.clear();
+    _fixedUpdaters.clear();
+    _lateUpdaters.clear();
+    for (Component* c : _behaviours) {
+        if (c->_type->update) _updaters.push_back(c);
+        if (c->_type->fixedUpdate) _fixedUpdaters.push_back(c);
+        if (c->_type->lateUpdate) _lateUpdaters.push_back(c);
+    }
+}
+
 template <typename F>
-void Scene::ForEachBehaviour(F&& f) {
+void Scene::ForEachBehaviour(const std::vector<Component*>& list, F&& f) {
     // The list does not change during the walk: new components join at the next frame's start and
     // destroyed ones leave at the frame's end.
-    for (std::size_t i = 0, n = _behaviours.size(); i < n; ++i) {
-        Component* c = _behaviours[i];
+    for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
         if (c->_enabledCalled && c->_started && !c->_destroying) f(*c);
     }
 }
@@ -217,10 +230,11 @@ void Scene::Frame(float dt) {
         PhysicsStep();
     }
 
-    ForEachBehaviour([](Component& c) { CallGameCode(c, "Update", [&c] { c.Update(); }); });
+    ForEachBehaviour(_updaters, [](Component& c) { CallGameCode(c, "Update", [&c] { c.Update(); }); });
     _tasks.ResumeFrame();
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->FrameUpdate(dt);
-    ForEachBehaviour([](Component& c) { CallGameCode(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
+    ForEachBehaviour(_lateUpdaters,
+                     [](Component& c) { CallGameCode(c, "LateUpdate", [&c] { c.LateUpdate(); }); });
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->LateFrame(dt);
     ProcessDestroyQueue();
 }
@@ -228,7 +242,8 @@ void Scene::Frame(float dt) {
 void Scene::PhysicsStep() {
     _time._inPhysicsStep = true;
     _time._physicsSteps++;
-    ForEachBehaviour([](Component& c) { CallGameCode(c, "FixedUpdate", [&c] { c.FixedUpdate(); }); });
+    ForEachBehaviour(_fixedUpdaters,
+                     [](Component& c) { CallGameCode(c, "FixedUpdate", [&c] { c.FixedUpdate(); }); });
     _tasks.ResumePhysicsStep();
     for (std::size_t i = 0; i < _systems.size(); ++i) _systems[i]->PhysicsStep(_time._fixedDeltaTime);
     _time._inPhysicsStep = false;
@@ -291,6 +306,7 @@ void Scene::DestroyNow(const std::vector<SceneObject*>& roots, std::unordered_se
     auto isGone = [&gone](Component* c) { return gone.contains(c); };
     std::erase_if(_behaviours, isGone);
     std::erase_if(_newBehaviours, isGone);
+    for (auto* list : {&_updaters, &_fixedUpdaters, &_lateUpdaters}) std::erase_if(*list, isGone);
     for (auto* c : gone) {
         if (c->Object()._destroying) continue;  // freed with its object below
         auto& list = c->Object()._components;
@@ -334,7 +350,7 @@ void Scene::Reparent(SceneNode& node, SceneNode* parent, bool keepWorld) {
         node.SetPosition(position);
         node.SetRotation(rotation);
         glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
-        node._localScale = scale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
+        node.SetLocalScale(scale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale));
     }
     HierarchyChanged(node, was);
 }

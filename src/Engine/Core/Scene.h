@@ -132,7 +132,9 @@ private:
     SceneObject& InstantiateAt(const SceneObject& source, SceneNode* parent,
                                const std::pair<glm::vec3, glm::quat>* placement);
     template <typename F>
-    void ForEachBehaviour(F&& f);
+    void ForEachBehaviour(const std::vector<Component*>& list, F&& f);
+    /// Sorts `_behaviours` out into the lists of each hook again.
+    void ListHooks();
 
     World& _world;
     Time& _time;
@@ -143,6 +145,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<SceneNode*> _roots;
     std::vector<Component*> _behaviours;  // every live component, by execution order, then serial
+    // The part of `_behaviours` whose type declares each hook, in the same order.
+    std::vector<Component*> _updaters, _fixedUpdaters, _lateUpdaters;
     std::vector<Component*> _newBehaviours;
     std::vector<Ref<Component>> _startQueue;
     std::vector<Ref<SceneObject>> _destroyObjects;

@@ -13,7 +13,9 @@
 
 namespace Engine {
 
-const std::shared_ptr<TrackedControl>& ControlOf(const SceneNode* node) { return node->Object().Control(); }
+const std::shared_ptr<TrackedControl>& ControlOf(const SceneNode* node) {
+    return node->Object().Control();
+}
 
 glm::vec3 SceneNode::Position() const {
     return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
@@ -35,23 +37,38 @@ void SceneNode::SetPosition(glm::vec3 p) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p);
 }
 
-glm::quat SceneNode::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
+glm::quat SceneNode::Rotation() const {
+    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+}
 
 void SceneNode::SetRotation(glm::quat q) {
     SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * q : q);
 }
 
-glm::vec3 SceneNode::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
-
-glm::mat4 SceneNode::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.0f), _localScale);
-    return _parent ? _parent->LocalToWorld() * local : local;
+glm::vec3 SceneNode::LossyScale() const {
+    return _parent ? _parent->LossyScale() * _localScale : _localScale;
 }
 
-glm::mat4 SceneNode::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+glm::mat4 SceneNode::LocalToWorld() const {
+    // Walking the chain's stamps is far cheaper than multiplying its matrices, which a node that did
+    // not move (a prisoner's target point, a line's head) is asked for every step.
+    const std::uint64_t stamp = WorldStamp();
+    if (_worldKnown && stamp == _worldStamp) return _world;
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                      glm::scale(glm::mat4(1.0f), _localScale);
+    _world = _parent ? _parent->LocalToWorld() * local : local;
+    _worldStamp = stamp;
+    _worldKnown = true;
+    return _world;
+}
 
-glm::vec3 SceneNode::TransformPoint(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1)); }
+glm::mat4 SceneNode::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
+
+glm::vec3 SceneNode::TransformPoint(glm::vec3 local) const {
+    return glm::vec3(LocalToWorld() * glm::vec4(local, 1));
+}
 
 glm::vec3 SceneNode::InverseTransformPoint(glm::vec3 world) const {
     return glm::vec3(WorldToLocal() * glm::vec4(world, 1));

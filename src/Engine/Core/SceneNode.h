@@ -1,7 +1,7 @@
 #pragma once
 // A scene object's placement: local position, rotation and scale under a parent node, and the
-// ordered list of children. World values are derived from the parent chain on every read; what
-// caches one compares `WorldStamp()` to learn whether it may have changed.
+// ordered list of children. World values are derived from the parent chain; the world matrix is
+// kept until `WorldStamp()` says the node or an ancestor changed, and so is what else caches one.
 //
 // Axes: +X right, +Y up, +Z forward. Euler angles are degrees; a rotation (x, y, z) turns about Z
 // first, then X, then Y, and Euler angles read back lie in 0..360.
@@ -102,6 +102,10 @@ private:
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1.0f};
     std::uint64_t _stamp = 0;
+    // The last world matrix worked out, and the world stamp it was worked out for.
+    mutable glm::mat4 _world{1.0f};
+    mutable std::uint64_t _worldStamp = 0;
+    mutable bool _worldKnown = false;
 };
 
 }  // namespace Engine

@@ -45,8 +45,8 @@ TEST_F(LifecycleTest, SceneStartRunsAwakeThenOnEnableThenStartInExecutionOrder) 
     auto& c = world.CreateObject("C");
     c.AddComponent<Probe>()->SetEnabled(false);
     world.Start();
-    EXPECT_EQ(calls, (std::vector<std::string>{"Awake B", "Awake A", "Awake C", "OnEnable B", "OnEnable A", "Start B",
-                                               "Start A"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Awake B", "Awake A", "Awake C", "OnEnable B", "OnEnable A",
+                                               "Start B", "Start A"}));
 }
 
 TEST_F(LifecycleTest, ActivatingASubtreeLaterAwakensOnceAndStartsBeforeTheNextFrame) {
@@ -81,6 +81,41 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoUpdateAndStartsWhenFirstEnabled) {
     world.StepFrames(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"Awake A", "OnEnable A", "Start A"}));
     EXPECT_EQ(probe.updates, 2);
+}
+
+// Declares no per-frame hook of its own; its subclass gets Update and LateUpdate from a middle class.
+class Quiet : public Component {};
+class Ticking : public Component {
+public:
+    void Update() override { ++ticks; }
+    void LateUpdate() override { ++ticks; }
+    int ticks = 0;
+};
+class TickingLeaf : public Ticking {};
+
+TEST_F(LifecycleTest, EachPassVisitsTheTypesThatDeclareItsHookAnywhereBelowComponent) {
+    EXPECT_FALSE(ComponentType::Of<Quiet>().update);
+    EXPECT_FALSE(ComponentType::Of<Quiet>().fixedUpdate);
+    EXPECT_FALSE(ComponentType::Of<Quiet>().lateUpdate);
+    EXPECT_TRUE(ComponentType::Of<TickingLeaf>().update) << "declared by a class in between";
+    EXPECT_TRUE(ComponentType::Of<TickingLeaf>().lateUpdate);
+    EXPECT_FALSE(ComponentType::Of<TickingLeaf>().fixedUpdate);
+    EXPECT_TRUE(ComponentType::Of<Probe>().fixedUpdate);
+
+    world.Make<Quiet>("Q");
+    auto& leaf = world.Make<TickingLeaf>("L");
+    auto& probe = world.Make<Probe>("P");
+    world.Start();
+    world.StepFrames(3);
+    EXPECT_EQ(leaf.ticks, 6);
+    EXPECT_EQ(probe.updates, 3);
+    // Made later, destroyed later: the passes follow.
+    auto& late = world.Make<TickingLeaf>("Late");
+    world.StepFrames(1);
+    EXPECT_EQ(late.ticks, 2);
+    world.GetScene().Destroy(leaf.Object());
+    world.StepFrames(2);
+    EXPECT_EQ(late.ticks, 6);
 }
 
 TEST_F(LifecycleTest, PhysicsStepsFollowTheFixedStep) {

@@ -82,3 +82,35 @@ TEST(SceneNodeTest, MovingUnderAnInactiveParentDeactivates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneNodeTest, AWorldPlacementReadOnceFollowsEveryLaterChangeUpTheChain) {
+    // The world matrix is kept between reads: each change of the node or an ancestor must show.
+    TestWorld world;
+    auto& grand = world.CreateObject("G");
+    auto& parent = world.CreateObject("P", &grand.Node());
+    auto& child = world.CreateObject("C", &parent.Node());
+    child.Node().SetLocalPosition({1, 0, 0});
+    ExpectNear(child.Node().Position(), {1, 0, 0});
+
+    grand.Node().SetLocalPosition({0, 0, 3});
+    ExpectNear(child.Node().Position(), {1, 0, 3});
+    parent.Node().SetLocalEulerAngles({0, 90, 0});
+    ExpectNear(child.Node().Position(), {0, 0, 2});
+    grand.Node().SetLocalScale({2, 2, 2});
+    ExpectNear(child.Node().Position(), {0, 0, 1});
+    child.Node().SetLocalPosition({0, 1, 0});
+    ExpectNear(child.Node().Position(), {0, 2, 3});
+
+    auto& other = world.CreateObject("O");
+    other.Node().SetPosition({-4, 0, 0});
+    child.Node().SetParent(&other.Node(), false);
+    ExpectNear(child.Node().Position(), {-4, 1, 0});
+    child.Node().SetParent(&parent.Node(), true);
+    ExpectNear(child.Node().Position(), {-4, 1, 0});  // kept where it stood
+    grand.Node().SetLocalPosition({0, 0, 0});
+    ExpectNear(child.Node().Position(), {-4, 1, -3});
+}
+
+}  // namespace
