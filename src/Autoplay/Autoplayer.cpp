@@ -11,6 +11,7 @@
 #include "Engine/Ui/Button.h"
 #include "Game/Assistants/AssistantsShop.h"
 #include "Game/Economy/UpgradesShop.h"
+#include "Game/Guidance/GlobalTutorial.h"
 #include "Game/Guidance/Tutorial.h"
 #include "Game/Prisoners/FinishTrigger.h"
 #include "Game/Prisoners/Store.h"
@@ -167,6 +168,10 @@ void Autoplayer::FollowTutorials() {
         Log(fmt::format("{} tutorial: {}", tutorial, step));
     };
     if (auto* tutorial = _survey.tutorial.Get()) note("first", tutorial->Step());
+    if (auto* global = _survey.globalTutorial.Get())
+        note("global", global->IsCompleted()
+                           ? "finished"
+                           : fmt::format("{} at arrow {}", global->Step(), global->CurrentArrow()));
 }
 
 void Autoplayer::TapThrough() {

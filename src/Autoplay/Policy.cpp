@@ -13,6 +13,7 @@
 #include "Game/Economy/Money.h"
 #include "Game/Economy/MoneyConteiner.h"
 #include "Game/Economy/RoomsMenu.h"
+#include "Game/Guidance/GlobalTutorial.h"
 #include "Game/Prisoners/Cell.h"
 #include "Game/Prisoners/CellQueueContainer.h"
 #include "Game/Prisoners/ShowerQueueContainer.h"
@@ -105,6 +106,18 @@ bool Policy::GivenUp(const std::string& name, double now) const {
 }
 
 std::optional<Goal> Policy::FollowArrow(double now) {
+    // The map-wide tutorial's pointer first: it names what it points at.
+    if (auto* global = _survey.globalTutorial.Get(); global && global->PointerTarget()) {
+        Engine::Ref<Engine::SceneNode> target(global->PointerTarget());
+        Goal goal{Goal::Kind::Tutorial, target->Object().Path(), target->Position()};
+        if (!GivenUp(goal.name, now)) {
+            goal.done = [tutorial = _survey.globalTutorial, target] {
+                return !tutorial || tutorial->PointerTarget() != target.Get();
+            };
+            goal.patience = 12.0;
+            return goal;
+        }
+    }
     for (const auto& arrow : _survey.arrows) {
         Engine::SceneNode* node = arrow.Get();
         if (!node || !node->Object().ActiveInHierarchy()) continue;

@@ -5,6 +5,7 @@
 #include "Game/Economy/MoneyConteiner.h"
 #include "Game/Economy/RoomsMenu.h"
 #include "Game/Economy/UpgradesShop.h"
+#include "Game/Guidance/GlobalTutorial.h"
 #include "Game/Guidance/Tutorial.h"
 #include "Game/Prisoners/Cell.h"
 #include "Game/Prisoners/FinishTrigger.h"
@@ -56,7 +57,7 @@ void Survey::Visit(const Engine::SceneNode& node, bool underGuidance) {
         Keep(c, zones) || Keep(c, piles) || Keep(c, pickups) || Keep(c, shelves) || Keep(c, showers) ||
             Keep(c, cells) || Keep(c, stores) || Keep(c, exits) || KeepFirst(c, joystick) ||
             KeepFirst(c, rooms) || KeepFirst(c, upgrades) || KeepFirst(c, assistantsShop) ||
-            KeepFirst(c, tutorial);
+            KeepFirst(c, tutorial) || KeepFirst(c, globalTutorial);
     }
     const bool guidance = underGuidance || object.Name() == "Guidance";
     for (const auto* child : node.Children()) Visit(*child, guidance);

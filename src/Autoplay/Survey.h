@@ -27,6 +27,7 @@ class Store;
 class MoneyConteiner;
 class RoomsMenu;
 class ShowerQueueContainer;
+class GlobalTutorial;
 class Tutorial;
 class UpgradesShop;
 
@@ -49,6 +50,7 @@ struct Survey {
     Engine::Ref<UpgradesShop> upgrades;
     Engine::Ref<AssistantsShop> assistantsShop;
     Engine::Ref<Tutorial> tutorial;
+    Engine::Ref<GlobalTutorial> globalTutorial;
     /// The guidance arrows (objects named "Arrow…" under a "Guidance" object), shown or not.
     std::vector<Engine::Ref<Engine::SceneNode>> arrows;
 
