@@ -71,6 +71,7 @@ void Bus::OnVolumeEnter(Engine::Volume& other) {
 void Bus::Update() {
     Engine::NavAgent* agent = _agent.Get();
     if (!_brakePressed || agent == nullptr) return;
+    if (_state == State::Waiting && IsPrisonEmpty()) OpenDoor();
     if (!_doorOpened && agent->RemainingDistance() <= agent->StoppingDistance()) {
         _doorOpened = true;
         OpenDoor();
@@ -80,7 +81,7 @@ void Bus::Update() {
 }
 
 void Bus::OpenDoor() {
-    if (!_isFirst && !_isTutorialCompleted) {
+    if (!_isFirst && !_isTutorialCompleted && !IsPrisonEmpty()) {
         _state = State::Waiting;
         return;
     }
@@ -122,6 +123,12 @@ void Bus::OnTutorialCompleted() {
     // Only a bus standing at its stop opens at once; one on its first trip, or driving, opens at the
     // next stop.
     if (!_isFirst && _state == State::Waiting) OpenDoor();
+}
+
+bool Bus::IsPrisonEmpty() const {
+    const StartPool* start = _startPool.Get();
+    const PrisonersConteiner* pool = start != nullptr ? start->Pool() : nullptr;
+    return pool != nullptr && pool->Size() > 0 && pool->InactiveCount() == pool->Size();
 }
 
 void Bus::ShowSmoke(bool on) {

@@ -17,7 +17,9 @@ class GlobalTutorial;
 
 /// The first trip always lets prisoners out for `_timeToCloseDoor` seconds; every later trip waits at
 /// the stop, smoke on, until the map-wide tutorial (`_globalTutorial`) has completed, and from then on each
-/// stop lasts 5 seconds. The door panel (`_door`, optional) slides to
+/// stop lasts 5 seconds. A waiting bus also lets prisoners out once every prisoner of the start pool's
+/// pool is back in it: with nobody left in the prison the tutorial could never go on. The door panel
+/// (`_door`, optional) slides to
 /// `_doorOpenedPosition` while the door is open.
 class Bus : public Engine::Component {
 public:
@@ -48,6 +50,7 @@ private:
     void RefreshWay();
     void ShowSmoke(bool on);
     void SlideDoor(bool open);
+    bool IsPrisonEmpty() const;
 
     Engine::Ref<Engine::SceneObject> _travelPoint;
     Engine::Ref<Engine::SceneObject> _outPoint;

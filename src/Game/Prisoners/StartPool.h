@@ -15,6 +15,8 @@ public:
 
     void SetWorking(bool working) { _isWorking = working; }
     bool IsWorking() const { return _isWorking; }
+    /// The pool it takes prisoners from, if one is set.
+    const PrisonersConteiner* Pool() const { return _prisonersConteiner.Get(); }
 
 private:
     Engine::Task Spawn();

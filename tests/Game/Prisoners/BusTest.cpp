@@ -82,4 +82,26 @@ TEST(BusTest, ATutorialCompletedOnTheFirstTripOpensNothingUntilTheNextStop) {
     EXPECT_FALSE(f.start.IsWorking());
 }
 
+TEST(BusTest, AWaitingBusLetsPrisonersOutOnceEveryPrisonerIsBackInThePool) {
+    BusFixture f;
+    auto& pool = f.world.Make<PrisonersConteiner>("Pool");
+    PrisonerMover& model = f.MakeBodiedPrisoner({-20, 0, -20});
+    model.Object().SetActive(false);
+    SetSetting(pool, "_prisoner", &model);
+    SetSetting(pool, "_countPrisoners", 2);
+    pool.Awake();  // made in a running scene before its template was set: make its prisoners now
+    SetSetting(f.start, "_prisonersConteiner", &pool);
+    ASSERT_TRUE(f.world.StepUntil([&] { return f.bus->Trips() == 2 && f.In(State::Waiting); }, 40.0));
+    ASSERT_EQ(pool.InactiveCount(), 0);  // the first trip let both out
+
+    PrisonerMover* first = pool.All()[0].Get();
+    pool.DeactivatePrisoner(first);  // one has left the prison, one is still inside
+    f.world.StepSeconds(5.0);
+    EXPECT_TRUE(f.In(State::Waiting));
+    pool.DeactivatePrisoner(pool.All()[1].Get());
+    f.world.StepFrames(1);
+    EXPECT_TRUE(f.In(State::DoorOpen));
+    EXPECT_TRUE(f.start.IsWorking());
+}
+
 }  // namespace
