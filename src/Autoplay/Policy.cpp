@@ -16,6 +16,7 @@
 #include "Game/Guidance/GlobalTutorial.h"
 #include "Game/Prisoners/Cell.h"
 #include "Game/Prisoners/CellQueueContainer.h"
+#include "Game/Prisoners/Distributor.h"
 #include "Game/Prisoners/ShowerQueueContainer.h"
 #include "IdleGame/BuyZonePresenter.h"
 #include "IdleGame/ObjectConsumerZone.h"
@@ -31,6 +32,8 @@ using Brenvik::IdleGame::StackPresenter;
 
 /// Piles are collected before the stations' work once they have waited this long.
 constexpr double CollectEvery = 20.0;
+/// A guidance arrow stands over what it points at within this distance (on the floor).
+constexpr float PointedZoneRadius = 1.0f;
 /// A target given up is left alone this long.
 constexpr double GiveUpSeconds = 30.0;
 
@@ -90,7 +93,7 @@ Goal Policy::Next(double now) {
         if (auto goal = (this->*rule)(now)) return *goal;
     if (now - _lastCollect > CollectEvery)
         if (auto goal = CollectMoney(now)) return *goal;
-    for (auto rule : {&Policy::RunShower, &Policy::WorkCellDoor, &Policy::StockShelf, &Policy::FetchItems,
+    for (auto rule : {&Policy::WorkCellDoor, &Policy::RunShower, &Policy::StockShelf, &Policy::FetchItems,
                       &Policy::CollectMoney})
         if (auto goal = (this->*rule)(now)) return *goal;
     return Wait();
@@ -98,6 +101,19 @@ Goal Policy::Next(double now) {
 
 void Policy::GiveUp(const Goal& goal, double now) {
     _givenUpUntil[goal.name] = now + GiveUpSeconds;
+}
+
+bool Policy::UnaffordableZoneAt(glm::vec3 where) const {
+    // A pointer at a zone the balance cannot pay yet asks for money first: the other rules earn it.
+    const int balance = Balance();
+    for (const auto& ref : _survey.zones) {
+        const auto* zone = ref.Get();
+        if (Shown(zone) && !zone->IsUnlocked() &&
+            FloorDistance(zone->Node().Position(), where) < PointedZoneRadius &&
+            RemainingCost(*zone) > balance)
+            return true;
+    }
+    return false;
 }
 
 bool Policy::GivenUp(const std::string& name, double now) const {
@@ -110,7 +126,7 @@ std::optional<Goal> Policy::FollowArrow(double now) {
     if (auto* global = _survey.globalTutorial.Get(); global && global->PointerTarget()) {
         Engine::Ref<Engine::SceneNode> target(global->PointerTarget());
         Goal goal{Goal::Kind::Tutorial, target->Object().Path(), target->Position()};
-        if (!GivenUp(goal.name, now)) {
+        if (!GivenUp(goal.name, now) && !UnaffordableZoneAt(goal.where)) {
             goal.done = [tutorial = _survey.globalTutorial, target] {
                 return !tutorial || tutorial->PointerTarget() != target.Get();
             };
@@ -122,7 +138,7 @@ std::optional<Goal> Policy::FollowArrow(double now) {
         Engine::SceneNode* node = arrow.Get();
         if (!node || !node->Object().ActiveInHierarchy()) continue;
         Goal goal{Goal::Kind::Tutorial, node->Object().Path(), node->Position()};
-        if (GivenUp(goal.name, now)) continue;
+        if (GivenUp(goal.name, now) || UnaffordableZoneAt(goal.where)) continue;
         goal.done = [arrow] { return !arrow || !arrow->Object().ActiveInHierarchy(); };
         goal.patience = 12.0;
         return goal;
@@ -143,9 +159,11 @@ std::optional<Goal> Policy::BuyCheapest(double now) {
         best = Goal{Goal::Kind::Buy, zone->Object().Path(), zone->Node().Position()};
         best->done = [ref] { return !ref || ref->IsUnlocked() || !ref->Object().ActiveInHierarchy(); };
     }
+    // Upgrades come after every zone the balance pays: new stations earn more than faster hands.
+    if (best) return best;
     for (const auto& [room, offers] : _offers) {
         for (const auto& [button, price] : offers) {
-            if (price > balance || price >= bestPrice || GivenUp(room, now)) continue;
+            if (price > balance || price >= bestPrice || GivenUp(room, now) || Refused(button)) continue;
             auto* trigger = _survey.rooms ? (room == "upgrades" ? _survey.rooms->UpgradesTrigger()
                                                                 : _survey.rooms->HiringTrigger())
                                           : nullptr;
@@ -155,7 +173,9 @@ std::optional<Goal> Policy::BuyCheapest(double now) {
             best->done = [this, room] {
                 const int balance = Balance();
                 return std::none_of(_offers[room].begin(), _offers[room].end(),
-                                    [balance](const auto& offer) { return offer.second <= balance; });
+                                    [this, balance](const auto& offer) {
+                                        return offer.second <= balance && !Refused(offer.first);
+                                    });
             };
         }
     }
@@ -188,13 +208,17 @@ void Policy::LookAtPanels() {
     }
 }
 
-const Engine::Button* Policy::OfferToTap() const {
+const Engine::Button* Policy::OfferToTap() {
     const int balance = Balance();
     for (const auto& [room, offers] : _offers)
         for (const auto& [button, price] : offers)
             if (price <= balance && button->CanBePressed() && !Covered(*button) &&
-                button->Object().ActiveInHierarchy())
+                button->Object().ActiveInHierarchy() && !Refused(button)) {
+                if (balance != _balanceAtTap) _refused.clear();
+                _refused.insert(button);
+                _balanceAtTap = balance;
                 return button;
+            }
     return nullptr;
 }
 
@@ -241,12 +265,15 @@ std::optional<Goal> Policy::WorkCellDoor(double now) {
     for (const auto& ref : _survey.cells) {
         auto* cell = ref.Get();
         if (!Shown(cell) || !cell->DoorButton()) continue;
-        // A prisoner waits at the closed door to go in, or sits out a stay that is over.
-        auto needed = [ref] {
-            if (!ref || !ref->Queue()) return false;
+        // A prisoner waits at the closed door to go in, or sits out a stay that is over, or waits at
+        // the cells' distributor for a button to call it to this empty cell.
+        auto needed = [this, ref] {
+            if (!ref || !ref->Queue() || ref->IsDoorOpened()) return false;
             const auto* queue = ref->Queue();
-            if (!ref->IsPrisonerInCell()) return !ref->Prisoners().empty();
-            return queue->IsCellBusy() && !queue->IsCellWorking();
+            const PrisonerMover* head = ref->Prisoners().empty() ? nullptr : ref->Prisoners().front().Get();
+            if (head && queue->IsCellWorking()) return !head->IsSittingInCell();
+            if (head) return !queue->IsCellBusy();
+            return CallsPrisoner(*queue);
         };
         if (!needed()) continue;
         Goal goal{Goal::Kind::Cell, cell->Object().Path(), cell->DoorButton()->Node().Position()};
@@ -256,6 +283,22 @@ std::optional<Goal> Policy::WorkCellDoor(double now) {
         return goal;
     }
     return std::nullopt;
+}
+
+bool Policy::Refused(const Engine::Button* offer) const {
+    // A tap that bought nothing (the panel still guided, say) is not tried again for the same balance.
+    return Balance() == _balanceAtTap && _refused.contains(offer);
+}
+
+bool Policy::CallsPrisoner(const CellQueueContainer& queue) const {
+    if (queue.Count() > 0) return false;
+    for (const auto& ref : _survey.cellsDistributors) {
+        const auto* distributor = ref.Get();
+        if (!distributor || distributor->Count() == 0) continue;
+        for (const auto& target : distributor->Queues())
+            if (target.Get() == &queue) return true;
+    }
+    return false;
 }
 
 std::optional<Goal> Policy::StockShelf(double now) {

@@ -2,12 +2,14 @@
 // The autoplayer's mind: a plain list of rules, tried in order, the first with something to do
 // giving the next goal.
 //
-//  1. follow a guidance arrow while one is shown (given up for a while if standing under it does
-//     not make it move on);
-//  2. buy the cheapest thing the balance pays: a shown buy zone, or an upgrade offered in a room
+//  1. follow the map-wide tutorial's pointer or a guidance arrow while one is shown, unless it
+//     points at a zone the balance cannot pay (given up for a while if standing there does not
+//     make it move on);
+//  2. buy the cheapest shown buy zone the balance pays, else the cheapest upgrade offered in a room
 //     (a room's offers are read off its panel when the player is in it, and remembered);
-//  3. run the shower while a prisoner waits in it or before it;
-//  4. stand on a cell's door button while a prisoner waits to go in or out;
+//  3. stand on a cell's door button while a prisoner waits to go in or out, or waits at the cells'
+//     distributor for a free cell (a shut cell holds up the whole road behind it);
+//  4. run the shower while a prisoner waits in it or before it;
 //  5. carry what the player holds to the emptiest shelf that takes it;
 //  6. fetch items for the emptiest shelf from a pickup that has them;
 //  7. collect the piles that hold bills;
@@ -16,10 +18,15 @@
 // about for long while the stations keep the player busy.
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+
+#include <glm/vec3.hpp>
 
 #include "Autoplay/Goal.h"
 #include "Autoplay/Survey.h"
+
+class CellQueueContainer;
 
 namespace Engine {
 class Button;
@@ -41,7 +48,7 @@ public:
     /// Reads the offers of the room panels that are open now (call every frame; cheap).
     void LookAtPanels();
     /// A button of an open panel the balance pays now, or null.
-    const Engine::Button* OfferToTap() const;
+    const Engine::Button* OfferToTap();
 
     int Balance() const;
 
@@ -62,6 +69,12 @@ private:
     Goal Wait() const;
 
     bool GivenUp(const std::string& name, double now) const;
+    /// A cells distributor holds a prisoner for this empty cell queue, which a press of its door
+    /// button calls.
+    bool CallsPrisoner(const CellQueueContainer& queue) const;
+    bool Refused(const Engine::Button* offer) const;
+    /// A shown, locked zone stands at `where` and costs more than the balance.
+    bool UnaffordableZoneAt(glm::vec3 where) const;
     /// The price shown on an offer's button, if it shows one the balance could pay.
     static std::optional<int> PriceOn(const Engine::Button& button);
     static bool Covered(const Engine::Button& button);
@@ -72,6 +85,9 @@ private:
     /// of the room's prices once out of it.
     std::map<std::string, std::map<const Engine::Button*, int>> _offers;
     double _lastCollect = 0.0;
+    /// Offers tapped at `_balanceAtTap` (one tap each until the balance changes).
+    std::set<const Engine::Button*> _refused;
+    int _balanceAtTap = -1;
 };
 
 }  // namespace Autoplay

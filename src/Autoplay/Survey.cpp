@@ -8,6 +8,7 @@
 #include "Game/Guidance/GlobalTutorial.h"
 #include "Game/Guidance/Tutorial.h"
 #include "Game/Prisoners/Cell.h"
+#include "Game/Prisoners/Distributor.h"
 #include "Game/Prisoners/FinishTrigger.h"
 #include "Game/Prisoners/ShowerQueueContainer.h"
 #include "IdleGame/BuyZonePresenter.h"
@@ -52,6 +53,11 @@ void Survey::Visit(const Engine::SceneNode& node, bool underGuidance) {
         if (auto* mover = dynamic_cast<IPlayerMovement*>(&c); mover && !player) {
             player = mover->GetComponent<StackPresenter>();
             wallet = mover->GetComponent<SoftCurrencyHolder>();
+            continue;
+        }
+        if (auto* distributor = dynamic_cast<Distributor*>(&c);
+            distributor && distributor->IsCellsDistributor()) {
+            cellsDistributors.emplace_back(distributor);
             continue;
         }
         Keep(c, zones) || Keep(c, piles) || Keep(c, pickups) || Keep(c, shelves) || Keep(c, showers) ||

@@ -22,6 +22,7 @@ class Trigger;
 }  // namespace Brenvik::IdleGame
 class AssistantsShop;
 class Cell;
+class Distributor;
 class FinishTrigger;
 class Store;
 class MoneyConteiner;
@@ -44,6 +45,8 @@ struct Survey {
     std::vector<Engine::Ref<Brenvik::IdleGame::ObjectConsumerZone>> shelves;
     std::vector<Engine::Ref<ShowerQueueContainer>> showers;
     std::vector<Engine::Ref<Cell>> cells;
+    /// The distributors that hand prisoners to cells (one per occupied door button).
+    std::vector<Engine::Ref<Distributor>> cellsDistributors;
     std::vector<Engine::Ref<Store>> stores;
     std::vector<Engine::Ref<FinishTrigger>> exits;
     Engine::Ref<RoomsMenu> rooms;

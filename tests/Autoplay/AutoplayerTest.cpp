@@ -1,5 +1,6 @@
 // The autoplayer on the shipped game: it starts from the loading scene by tapping its button,
-// plays the first tutorial within its time, and the same seed plays the same game bit for bit.
+// plays the first tutorial and the map-wide tutorial within their times, and the same seed plays
+// the same game bit for bit.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -27,6 +28,19 @@ TEST(Autoplayer, TapsTheLoadingScenesButtonAndPlaysTheFirstTutorialWithinNinetyS
     EXPECT_TRUE(shower->IsUnlocked());
     ASSERT_FALSE(run.player->Report().Purchases().empty());
     EXPECT_EQ(run.player->Report().Purchases().front().zone, "BuyZone/Shower");
+}
+
+TEST(Autoplayer, FinishesTheMapWideTutorialWithinFifteenMinutesOfANewGame) {
+    // The pacing the shipped map is tuned to; the slower milestones are measured by scripts/pacing-seeds.
+    AutoplayRun run(1);
+    run.PlayUntil(15 * 60.0,
+                  [&] { return run.player->Report().TutorialReached("global", "finished").has_value(); });
+    const auto& report = run.player->Report();
+    const auto finished = report.TutorialReached("global", "finished");
+    ASSERT_TRUE(finished) << "the map-wide tutorial was not finished in 15 minutes of play; last step at "
+                          << report.Json()["tutorialSteps"].back().dump();
+    EXPECT_LE(*finished, 15 * 60.0);
+    EXPECT_GE(report.LevelOpenedAt(4).value_or(0.0), 1.0) << "level 4 (its cell and assistant) was opened";
 }
 
 TEST(Autoplayer, TheSameSeedPlaysTheSameTenMinutesBitForBit) {
