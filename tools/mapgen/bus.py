@@ -17,7 +17,12 @@ BUS_SIZE = [9.0, 2.4, 2.6]
 BUS_SPEED = 9.0
 # Speed taken off per second from the braking volume on; the bus never brakes below a crawl of 1.
 BRAKE_POWER = 5.0
-DOOR_OPEN_SECONDS = 5.5
+# The first trip brings every prisoner the map-wide tutorial has until it ends (later trips wait for
+# its end): enough to reach its milestones at the uniform counter, the canteen and the ID desk.
+DOOR_OPEN_SECONDS = 20.5
+FIRST_TRIP = 20
+# Closer than a shop's line, so the whole first trip stands between the entrance and the road's far edge.
+START_LINE_STEP = [round(v * 0.4, 3) for v in LINE_STEP]
 REFRESH_SECONDS = 5.0
 # The bus's lane (plan z), the x where it starts, where it stops (its door by the entrance to the
 # building) and where it drives off to.
@@ -102,7 +107,7 @@ def build_start_pool(prison, pool):
     start = place(prison, "StartPool", "Line", None)
     head = start.add("Head")
     start.with_(comp("StartPool", _spawnTimeOut=SPAWN_PERIOD, _sendTimeOut=SEND_PERIOD, _firstPoint=ref(head.path),
-                     _startPoolSize=LINE_LENGTH, _offsetPos=LINE_STEP,
+                     _startPoolSize=FIRST_TRIP, _offsetPos=START_LINE_STEP,
                      _queues=[ref(line_path(name), "BeforeShowerQueueContainer") for name in SHOWER_LINES],
                      _prisonersConteiner=ref(pool.path, "PrisonersConteiner")))
     return start

@@ -15,7 +15,7 @@ BASE_PRICE = 40
 GROWTH = 1.6
 STEP = 0.5
 GATE = 4
-ROOM = 3
+ROOM = 1.5  # the upgrades room is the map-wide tutorial's second milestone: bought while prisoners still come
 
 # Level -> its zones in reveal order: (station the zone unlocks, kind, shown from the start).
 # Level 8 reveals nothing by itself, so all its zones are shown.

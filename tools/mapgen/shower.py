@@ -10,7 +10,9 @@ from scene import box, comp, pad, ref, rnd, to_world
 from shops import LINE_LENGTH
 from stations import place, place_at
 
-WASH_SECONDS = 3.0
+# Long enough that the first bus trip still has prisoners on the road when the map-wide tutorial
+# reaches its later milestones.
+WASH_SECONDS = 5.0
 EXIT_SERVICE_SECONDS = 2.0
 EXIT_BILLS = 3
 CUBICLE = 2.4

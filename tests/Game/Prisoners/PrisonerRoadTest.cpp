@@ -138,11 +138,15 @@ TEST_F(FirstPrisonersTest, TheFirstPrisonerServedAtTheUniformCounterIsTheMapWide
     ASSERT_TRUE(world->StepUntil([&] { return gate.IsUnlocked(); }, 90.0))
         << "the level 2 gate opened for free";
     EXPECT_EQ(tutorial.CurrentPool(), 1);
+    // The first trip brings more prisoners than the line after the uniform counter holds: it fills
+    // up, and the rest wait in the lines before it.
+    const auto& onward = Get<QueueHandler>(std::string(Stations1) + "UniformCounter/UniformCounterOut");
+    auto full = [&] {
+        return onward.Count() == std::min(Pool().Size() - Pool().InactiveCount(), onward.PoolSize());
+    };
+    ASSERT_TRUE(world->StepUntil(full, 90.0)) << "the first prisoners wait after the uniform counter";
     world->StepSeconds(30.0);
-    EXPECT_EQ(Pool().InactiveCount(),
-              Pool().Size() -
-                  Get<QueueHandler>(std::string(Stations1) + "UniformCounter/UniformCounterOut").Count())
-        << "every prisoner off the bus waits after the uniform counter";
+    EXPECT_TRUE(full()) << "and stay there";
 }
 
 /// Ten minutes of the map with the road busy: the bus keeps coming (as it does once the map-wide
