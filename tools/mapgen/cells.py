@@ -92,7 +92,9 @@ def build_cell(scene, prison, name):
     inside.with_(comp("Volume", _size=[1.4, 2, 1.4], _centre=[0, 1, 0], _isTrigger=True),
                  comp("TriggerForPrisoners"))
     seat = cell.add("Seat", position=[0, 0, SEAT_Z])
-    ring = timer_ring(cell, 2.6)
+    # The ring stands over the back wall, so it never hides the seated prisoner from the camera.
+    ring = timer_ring(cell, 2.2)
+    ring.position = [0, 2.2, WIDTH / 2 + 0.4]
     cell.with_(comp("CellQueueContainer", _sendTimeOut=SEND_PERIOD, _firstPoint=ref(seat.path), _startPoolSize=1,
                      _offsetPos=LINE_STEP, _cellDoor=ref(cell.path, "Cell"), _cell=ref(cell.path, "Cell"),
                      _distributor=ref(station_path("CellsExit"), "Distributor"),

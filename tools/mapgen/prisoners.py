@@ -16,7 +16,8 @@ SHOWER_BILLS = 2
 def prisoner_prefab():
     """A walking figure: its body is the outfit worn (one of three capsules), a red ball over its
     head while it is angry."""
-    children = [{"name": name, "active": name == "Dirty",
+    # The capsule stands on the floor: a shape is drawn round its node, which is at the feet.
+    children = [{"name": name, "active": name == "Dirty", "position": [0, 0.85, 0],
                  "components": [comp("MeshRenderer", _shape="Capsule", _size=[0.7, 1.7, 0.7],
                                      _materials=["Outfit" + name])]}
                 for name in OUTFITS]
