@@ -7,6 +7,7 @@ The map-wide tutorial points at stations other modules build; a reference to a c
 written once that component stands in the map (`component_ref`), so the map stays sound while the
 stations are wired in one by one."""
 
+import assistants
 from places import station, station_path
 from scene import box, comp, pad, ref
 from stations import place
@@ -23,7 +24,9 @@ DOORS = {"Door0": True, "Door1": False}  # door -> its doorway trigger is on at 
 # sent to; the shop's line is filled by the distributor before it, which counts no arrivals.
 TARGET_POOLS = ["UniformCounter", "Canteen", "IdDesk"]
 LEVEL_GATES = ["/Prison/Level1/Zones/Level2Gate", "/Prison/Level2/Zones/Level3Gate", "/Prison/Level3/Zones/Level4Gate"]
-ASSISTANT_POSTS = ["StackingAssistant1", "StackingAssistant2"]
+# Every stacking assistant: the first is popped up by the tutorial's step, the others (levels 4 and
+# 6) once it is bought, and all of them at the load of a finished tutorial.
+ASSISTANT_POSTS = assistants.STACKING
 GLOBAL = "/Prison/Guidance/GlobalTutorial"
 
 
@@ -135,7 +138,7 @@ def wire_global_tutorial(scene, prison):
         "_upBuyZone": ref("/Prison/Level2/Zones/UpgradesRoom", "RoomBuyZone"),
         "_assistants": [r for r in (component_ref(scene, station_path(post), "StackingAssistent")
                                     for post in ASSISTANT_POSTS) if r],
-        "_assistantBuyZones": [ref(f"/Prison/Level4/Zones/{post}", "AssistantBuyZone") for post in ASSISTANT_POSTS],
+        "_assistantBuyZones": [ref(assistants.zone_path(post), "AssistantBuyZone") for post in ASSISTANT_POSTS],
     }
     guidance.add("GlobalTutorial").with_(comp("GlobalTutorial", **{k: v for k, v in settings.items() if v is not None}))
     listen_to_the_end(scene)

@@ -5,7 +5,13 @@
 #include <set>
 #include <string>
 
+#include <filesystem>
+#include <memory>
+
 #include "Engine/Core/SceneNode.h"
+#include "Engine/SceneFile/SceneLoader.h"
+#include "Engine/Storage/MemoryPreferenceStore.h"
+#include "Engine/Testing/TestWorld.h"
 #include "Game/Assistants/AssistantState.h"
 #include "Game/Assistants/AssistantStateMachine.h"
 #include "Game/Assistants/StackingAssistent.h"
@@ -14,7 +20,10 @@
 #include "Game/Prisoners/ProdusersContainer.h"
 #include "Game/Prisoners/Shop.h"
 #include "Game/ShippedMapTest.h"
+#include "GameComponents.h"
+#include "IdleGame/AssistantsSavePresenter.h"
 #include "IdleGame/PlayerStackPresenter.h"
+#include "IdleGame/SoftCurrencyHolder.h"
 #include "IdleGame/StackPresenter.h"
 
 namespace {
@@ -115,6 +124,68 @@ TEST_F(AssistantsInTheMapTest, ThePlayerTakesThePickUpPointOverAndTheAssistantMo
     ASSERT_TRUE(world.StepUntil([&] { return StateOf(assistant) == "MoveToConsumerState"; }, 30.0))
         << "the assistant finishes its load and carries it on";
     EXPECT_EQ(carried.Count(), 12);
+}
+
+// A store in which the map-wide tutorial is done and levels 1 to 4 are open, so every assistant and
+// its zone are shown at load; the player has money.
+std::shared_ptr<Engine::MemoryPreferenceStore> TutorialDoneStore() {
+    auto store = std::make_shared<Engine::MemoryPreferenceStore>();
+    const std::string paid = R"({"_dynamicCost":{"_currentCost":0,"_currentPercent":1}})";
+    for (const char* zone : {"Shower", "UniformCounter", "Level2Gate", "Level3Gate", "Level4Gate"})
+        store->SetString(std::string("BuyZone/") + zone, paid);
+    store->SetString("PlayerSaves", R"({"_stats":{"_speed":5,"_capacity":5,"_areaMask":30,"_currentLevel":4,)"
+                                    R"("_capacityLevel":0,"_speedLevel":0,"_isTutorialCompleted":true}})");
+    store->SetString("TutorialProgress",
+                     R"({"_progress":{"_tutorialLevel":4,"_poolLevel":3,"_arrowLevel":0}})");
+    store->SetString("SoftCurrency", R"({"_value":1000})");
+    return store;
+}
+
+void LoadMap(Engine::TestWorld& world) {
+    const auto file = std::filesystem::path(GK_SCENES_DIR) / "MainScene_ITER_2.scene.json";
+    const auto result = MakeGameSceneLoader().LoadFile(world.GetScene(), file);
+    ASSERT_TRUE(result.Ok()) << result.Message();
+    world.StepFrames(1);
+}
+
+TEST(AssistantsInTheMap, APlayerHiresAnAssistantAtItsZoneAndAfterARestartItIsBackAtWork) {
+    const auto store = TutorialDoneStore();
+    const std::string post = "/Prison/Level4/Stations/StackingAssistant1";
+    const std::string zone = "/Prison/Level4/Zones/StackingAssistant1";
+    int balance = 0;
+    {
+        Engine::TestWorld world(0, store);
+        LoadMap(world);
+        Engine::Scene& scene = world.GetScene();
+        ASSERT_TRUE(world.StepUntil([&] { return scene.Find(zone)->ActiveInHierarchy(); }, 2.0))
+            << "the finished tutorial shows the zone";
+        auto& buy = *scene.Find(zone)->GetComponent<Brenvik::IdleGame::BuyZonePresenter>();
+        ASSERT_TRUE(TestSupport::WalkTo(world, *scene.Find("/Joystick")->GetComponent<Engine::Joystick>(),
+                                        scene.Find("/Player")->Node(), scene.Find(zone)->Node().Position(),
+                                        60.0, 0.3f));
+        ASSERT_TRUE(world.StepUntil([&] { return buy.IsUnlocked(); }, 5.0)) << "paid by standing in it";
+        EXPECT_TRUE(scene.Find(post)->GetComponent<StackingAssistent>()->IsHired());
+        EXPECT_EQ(scene.Find("/Saves")->GetComponent<Brenvik::IdleGame::AssistantsSavePresenter>()->Count(),
+                  1);
+        balance = scene.Find("/Player")->GetComponent<Brenvik::IdleGame::SoftCurrencyHolder>()->Value();
+        EXPECT_LE(balance, 1000 - buy.TotalCost());
+    }
+    Engine::TestWorld world(0, store);
+    LoadMap(world);
+    Engine::Scene& scene = world.GetScene();
+    EXPECT_EQ(scene.Find("/Player")->GetComponent<Brenvik::IdleGame::SoftCurrencyHolder>()->Value(), balance)
+        << "paid once";
+    auto& assistant = *scene.Find(post)->GetComponent<StackingAssistent>();
+    ASSERT_TRUE(world.StepUntil([&] { return assistant.StackPresenter()->Count() > 0; }, 30.0))
+        << "back at the laundry after the restart";
+    EXPECT_TRUE(assistant.IsHired());
+    for (const char* other :
+         {"/Prison/Level4/Zones/StackingAssistant2", "/Prison/Level6/Zones/StackingAssistant3",
+          "/Prison/Level6/Zones/StackingAssistant4"})
+        EXPECT_TRUE(scene.Find(other)->ActiveSelf()) << other << " is offered, shown once its level opens";
+    EXPECT_FALSE(scene.Find("/Prison/Level4/Stations/StackingAssistant2")
+                     ->GetComponent<StackingAssistent>()
+                     ->IsHired());
 }
 
 }  // namespace
