@@ -18,7 +18,8 @@ CAMERA_LEAD = 5
 
 # The view's virtual cameras, by the index the camera switcher gives them, and what each follows
 # (None: set while playing). The live one (priority 1) places the main camera; the brain blends.
-VIRTUAL_CAMERAS = [("PlayerCam", "/Player"), ("TargetCam", None), ("AssistantCam", "/Prison/Level4/Stations/StackingAssistant1"), ("PrisonerCam", None),
+VIRTUAL_CAMERAS = [("PlayerCam", "/Player"), ("TargetCam", None),
+                   ("AssistantCam", "/Prison/Level4/Stations/StackingAssistant1"), ("PrisonerCam", None),
                    ("OverviewCam", "/CameraRig/OverviewPoint"), ("BusCam", "/Prison/Level1/Stations/Bus")]
 CAMERA_BLEND = 1.0
 # Where the overview's follow point glides to once the map-wide tutorial is over: the middle of the map.

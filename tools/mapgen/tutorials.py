@@ -156,8 +156,9 @@ def build_shop_icons(scene):
     icons = scene.find("/Hud").add("ShopIcons")
     for index, (name, text, colour) in enumerate((("SpeedIcon", "Speed", [0.2, 0.6, 0.95, 0.9]),
                                                   ("HireIcon", "Hire", [0.95, 0.55, 0.75, 0.9]))):
-        icon = icons.add(name).with_(comp("UiRect", _anchor=[0, 1], _position=[90, -230 - 120 * index], _size=[140, 90]),
-                                     comp("Image", _colour=colour))
+        icon = icons.add(name).with_(
+            comp("UiRect", _anchor=[0, 1], _position=[90, -230 - 120 * index], _size=[140, 90]),
+            comp("Image", _colour=colour))
         icon.add("Text").with_(comp("UiRect", _size=[140, 90]), comp("TextField", _text=text, _fontSize=40))
     icons.with_(comp("IconAnimator", _targetScale=0.25, _duration=0.4,
                      _assistantsSave=ref("/Saves", "AssistantsSavePresenter"),
