@@ -100,6 +100,7 @@ STATIONS = {
     "ExitCounter": (1, 18, 12),
     "ExitCounterLine": (1, 18, 18),
     "ExitCounterMoney": (1, 14, 6),
+    "AfterShops": (1, 0, 24),
     "ExitVolume": (1, 20, -3),
     "PrisonerPool": (1, -16, -3.2),
     "Suitcase": (1, 10, 3),

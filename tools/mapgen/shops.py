@@ -40,13 +40,18 @@ def shop_line(shop):
 
 EXIT_COUNTER_LINE = (station_path("ExitCounter") + "/ExitCounterLine", "ExitClothQueueContainer")
 CELLS_DISTRIBUTOR = (station_path("CellsDistributor"), "Distributor")
+AFTER_SHOPS = (station_path("AfterShops"), "Distributor")
 # The road of a prisoner through the shops: each line hands its served prisoner to the distributor
-# beside it (`<Shop>Out`), which sends it on to the least-filled open queue of its list here. The
-# canteen's prisoners go on to the cells, and from there to the exit counter's line.
-ROAD = {"UniformCounter": [shop_line("Canteen")], "Canteen": [CELLS_DISTRIBUTOR]}
-# Where an onward distributor sends its prisoners while the first queue of its list is not bought:
-# until the first cell is, the canteen's go straight on to the exit counter.
-BYPASS = {"Canteen": EXIT_COUNTER_LINE}
+# beside it (`<Shop>Out`), which sends it on to the least-filled open queue of its list here. After
+# the uniform counter and the canteen come the shops of later levels, the ID desk, the library and
+# the infirmary; then the point after the shops, which hands on to the cells, and from there to the
+# exit counter's line.
+ROAD = {"UniformCounter": [shop_line("Canteen")], "Canteen": [shop_line("IdDesk")],
+        "IdDesk": [shop_line("Library")], "Library": [shop_line("Infirmary")], "Infirmary": [AFTER_SHOPS]}
+# Where an onward distributor sends its prisoners while the first queue of its list is not bought: a
+# later shop not bought yet is passed by. The uniform counter's prisoners wait for the canteen, so
+# the first bus's prisoners are still on the road when the map-wide tutorial leads the player to it.
+BYPASS = {"Canteen": AFTER_SHOPS, "IdDesk": AFTER_SHOPS, "Library": AFTER_SHOPS}
 # Shop -> (items taken off the shelf per sale, bills per sale).
 SALES = {"UniformCounter": (1, 3), "Canteen": (2, 4), "IdDesk": (2, 5), "Library": (3, 6), "Infirmary": (3, 8)}
 SHELF_CAPACITY = 10
@@ -97,6 +102,17 @@ def build(scene, prison):
     for name in DECOR:
         place(prison, name, "Decor", [2.4, 1.0, 1.6], active=False)
     build_trash_zone(scene, prison)
+    build_after_shops(prison)
+
+
+def build_after_shops(prison):
+    """The point after the shops, always open (it stands by the exit counter's store): it hands its
+    prisoners to the cells, or, until the first cell is bought, straight on to the exit counter."""
+    node = place(prison, "AfterShops", None, None)
+    head = node.add("Head")
+    node.with_(comp("Distributor", _sendTimeOut=SEND_PERIOD, _firstPoint=ref(head.path), _startPoolSize=LINE_LENGTH,
+                    _offsetPos=LINE_STEP, _store=ref(station_path("ExitCounter"), "ClothOnExit"),
+                    _queues=[ref(*CELLS_DISTRIBUTOR)], _bypass=ref(*EXIT_COUNTER_LINE)))
 
 
 def place_in_container(prison, name, kind, size):

@@ -109,6 +109,28 @@ TEST_F(PrisonerRoadTest, OnePrisonerWalksFromTheBusToTheExitPayingAtEveryStation
     EXPECT_LT(glm::distance(prisoner->Node().Position(), Pool().Node().Position()), 0.01f);
 }
 
+/// Levels 1 to 3 bought: the ID desk, passed by until then, is on the road after the canteen.
+struct RoadThroughTheIdDeskTest : PrisonerRoadTest {
+    std::vector<std::string> BoughtZones() const override {
+        std::vector<std::string> zones = PrisonerRoadTest::BoughtZones();
+        zones.insert(zones.end(), {"Level3Gate", "IdDesk"});
+        return zones;
+    }
+    int OpenLevel() const override { return 3; }
+};
+
+TEST_F(RoadThroughTheIdDeskTest, ALaterShopOnceBoughtIsOnTheRoadBetweenTheCanteenAndTheExitCounter) {
+    LogSales();
+    ManTheStations();
+    ASSERT_TRUE(world->StepUntil([&] { return Pool().InactiveCount() < Pool().Size(); }, 20.0))
+        << "the bus came";
+    Start().SetWorking(false);
+    ASSERT_TRUE(world->StepUntil([&] { return Pool().InactiveCount() == Pool().Size(); }, 240.0))
+        << "back in the pool; sales so far: " << ::testing::PrintToString(sold);
+    EXPECT_EQ(sold,
+              (std::vector<std::string>{"Shower", "UniformCounter", "Canteen", "IdDesk", "ExitCounter"}));
+}
+
 TEST_F(PrisonerRoadTest, TheSecondCubicleWashesBesideTheFirstRunFromTheSameFloorSpot) {
     Object(std::string(Stations1) + "ShowerCubicle2").SetActive(true);  // bought, as its zone's unlock does
     ManTheStations();
