@@ -12,7 +12,11 @@ HeadlessScreen::HeadlessScreen(Engine::World& world, glm::vec2 size)
       _pointers(world, [this](glm::vec2 pixel) { return LayOut().ButtonAt(pixel); }) {}
 
 const ButtonAreas& HeadlessScreen::LayOut() {
+    const std::uint64_t frame = _world.GetTime().FrameCount();
+    if (_laidOut && frame == _laidOutFor) return _buttons;
     UiLayout::Buttons(_world.ActiveScene(), static_cast<int>(_size.x), static_cast<int>(_size.y), _buttons);
+    _laidOutFor = frame;
+    _laidOut = true;
     return _buttons;
 }
 

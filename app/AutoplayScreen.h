@@ -2,6 +2,8 @@
 // The screens the autoplayer's thumb touches. In the window it is the window's own input router,
 // with the buttons where the last frame drew them. Headless, it is the same pointer path, with the
 // interface laid out as the window would draw it at the run's screen size, but not drawn.
+#include <cstdint>
+
 #include "Autoplay/Screen.h"
 #include "PointerRouter.h"
 #include "Window/ButtonAreas.h"
@@ -29,6 +31,10 @@ private:
     Engine::World& _world;
     glm::vec2 _size;
     ButtonAreas _buttons;
+    // The frame the buttons were laid out for: a frame's presses share one layout, as the window's
+    // share the last drawn frame's.
+    std::uint64_t _laidOutFor = 0;
+    bool _laidOut = false;
     PointerRouter _pointers;
 };
 

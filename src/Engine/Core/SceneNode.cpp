@@ -38,7 +38,14 @@ void SceneNode::SetPosition(glm::vec3 p) {
 }
 
 glm::quat SceneNode::Rotation() const {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    if (!_parent) return _localRotation;
+    // Kept like the world matrix: the trigger volumes ask for their nodes' turn every step.
+    const std::uint64_t stamp = WorldStamp();
+    if (_rotationKnown && stamp == _rotationStamp) return _worldRotation;
+    _worldRotation = _parent->Rotation() * _localRotation;
+    _rotationStamp = stamp;
+    _rotationKnown = true;
+    return _worldRotation;
 }
 
 void SceneNode::SetRotation(glm::quat q) {

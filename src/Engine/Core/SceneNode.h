@@ -106,6 +106,9 @@ private:
     mutable glm::mat4 _world{1.0f};
     mutable std::uint64_t _worldStamp = 0;
     mutable bool _worldKnown = false;
+    mutable glm::quat _worldRotation{1, 0, 0, 0};
+    mutable std::uint64_t _rotationStamp = 0;
+    mutable bool _rotationKnown = false;
 };
 
 }  // namespace Engine
