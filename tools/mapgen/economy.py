@@ -12,7 +12,7 @@ from scene import comp, pad, ref, world_label
 # STEP more of the level's base than the one before, and the zone that opens the next level costs
 # GATE times the base.
 BASE_PRICE = 40
-GROWTH = 1.6
+GROWTH = 1.5
 STEP = 0.5
 GATE = 4
 ROOM = 1.5  # the upgrades room is the map-wide tutorial's second milestone: bought while prisoners still come
