@@ -23,6 +23,7 @@
 #include "IdleGame/ObjectTransferZone.h"
 #include "IdleGame/SoftCurrencyHolder.h"
 #include "IdleGame/StackPresenter.h"
+#include "IdleGame/TrashZone.h"
 #include "IdleGame/Trigger.h"
 
 namespace Autoplay {
@@ -93,8 +94,8 @@ Goal Policy::Next(double now) {
         if (auto goal = (this->*rule)(now)) return *goal;
     if (now - _lastCollect > CollectEvery)
         if (auto goal = CollectMoney(now)) return *goal;
-    for (auto rule : {&Policy::WorkCellDoor, &Policy::RunShower, &Policy::StockShelf, &Policy::FetchItems,
-                      &Policy::CollectMoney})
+    for (auto rule : {&Policy::WorkCellDoor, &Policy::RunShower, &Policy::StockShelf, &Policy::ThrowAway,
+                      &Policy::FetchItems, &Policy::CollectMoney})
         if (auto goal = (this->*rule)(now)) return *goal;
     return Wait();
 }
@@ -321,6 +322,25 @@ std::optional<Goal> Policy::StockShelf(double now) {
         };
     }
     return best;
+}
+
+std::optional<Goal> Policy::ThrowAway(double now) {
+    // Hands full of what no shelf has room for hold up every other shelf: throw it away.
+    const StackPresenter& carrier = *_survey.player;
+    if (carrier.Count() == 0) return std::nullopt;
+    for (const auto& ref : _survey.shelves) {
+        auto* shelf = ref ? ref->SelfStack() : nullptr;
+        if (Shown(ref.Get()) && shelf && shelf->Count() < shelf->Capacity() && HoldsFor(carrier, *shelf))
+            return std::nullopt;
+    }
+    for (const auto& ref : _survey.trash) {
+        if (!Shown(ref.Get()) || GivenUp(ref->Object().Path(), now)) continue;
+        Goal goal{Goal::Kind::Stock, ref->Object().Path(), ref->Node().Position()};
+        Engine::Ref<StackPresenter> carrierRef(_survey.player);
+        goal.done = [carrierRef] { return !carrierRef || carrierRef->Count() == 0; };
+        return goal;
+    }
+    return std::nullopt;
 }
 
 std::optional<Goal> Policy::FetchItems(double now) {

@@ -10,7 +10,8 @@
 //  3. stand on a cell's door button while a prisoner waits to go in or out, or waits at the cells'
 //     distributor for a free cell (a shut cell holds up the whole road behind it);
 //  4. run the shower while a prisoner waits in it or before it;
-//  5. carry what the player holds to the emptiest shelf that takes it;
+//  5. carry what the player holds to the emptiest shelf that takes it, or throw it away when no
+//     shelf has room for any of it (full hands would starve the other shelves);
 //  6. fetch items for the emptiest shelf from a pickup that has them;
 //  7. collect the piles that hold bills;
 //  8. else wait: that is dead time.
@@ -64,6 +65,7 @@ private:
     std::optional<Goal> RunShower(double now);
     std::optional<Goal> WorkCellDoor(double now);
     std::optional<Goal> StockShelf(double now);
+    std::optional<Goal> ThrowAway(double now);
     std::optional<Goal> FetchItems(double now);
     std::optional<Goal> CollectMoney(double now);
     Goal Wait() const;

@@ -17,6 +17,7 @@
 #include "IdleGame/ObjectTransferZone.h"
 #include "IdleGame/SoftCurrencyHolder.h"
 #include "IdleGame/StackPresenter.h"
+#include "IdleGame/TrashZone.h"
 
 namespace Autoplay {
 namespace {
@@ -60,10 +61,10 @@ void Survey::Visit(const Engine::SceneNode& node, bool underGuidance) {
             cellsDistributors.emplace_back(distributor);
             continue;
         }
-        Keep(c, zones) || Keep(c, piles) || Keep(c, pickups) || Keep(c, shelves) || Keep(c, showers) ||
-            Keep(c, cells) || Keep(c, stores) || Keep(c, exits) || KeepFirst(c, joystick) ||
-            KeepFirst(c, rooms) || KeepFirst(c, upgrades) || KeepFirst(c, assistantsShop) ||
-            KeepFirst(c, tutorial) || KeepFirst(c, globalTutorial);
+        Keep(c, zones) || Keep(c, piles) || Keep(c, pickups) || Keep(c, shelves) || Keep(c, trash) ||
+            Keep(c, showers) || Keep(c, cells) || Keep(c, stores) || Keep(c, exits) ||
+            KeepFirst(c, joystick) || KeepFirst(c, rooms) || KeepFirst(c, upgrades) ||
+            KeepFirst(c, assistantsShop) || KeepFirst(c, tutorial) || KeepFirst(c, globalTutorial);
     }
     const bool guidance = underGuidance || object.Name() == "Guidance";
     for (const auto* child : node.Children()) Visit(*child, guidance);

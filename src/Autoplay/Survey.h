@@ -18,6 +18,7 @@ class ObjectConsumerZone;
 class ObjectTransferZone;
 class SoftCurrencyHolder;
 class StackPresenter;
+class TrashZone;
 class Trigger;
 }  // namespace Brenvik::IdleGame
 class AssistantsShop;
@@ -43,6 +44,7 @@ struct Survey {
     std::vector<Engine::Ref<MoneyConteiner>> piles;
     std::vector<Engine::Ref<Brenvik::IdleGame::ObjectTransferZone>> pickups;
     std::vector<Engine::Ref<Brenvik::IdleGame::ObjectConsumerZone>> shelves;
+    std::vector<Engine::Ref<Brenvik::IdleGame::TrashZone>> trash;
     std::vector<Engine::Ref<ShowerQueueContainer>> showers;
     std::vector<Engine::Ref<Cell>> cells;
     /// The distributors that hand prisoners to cells (one per occupied door button).
