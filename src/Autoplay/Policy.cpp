@@ -205,7 +205,7 @@ void Policy::LookAtPanels() {
         auto& offers = _offers[room];
         offers.clear();
         for (auto* button : panel->GetComponentsInChildren<Engine::Button>())
-            if (auto price = PriceOn(*button)) offers[button] = *price;
+            if (auto price = PriceOn(*button)) offers.emplace_back(button, *price);  // in panel order
     }
 }
 

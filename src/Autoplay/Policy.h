@@ -21,6 +21,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -84,8 +86,9 @@ private:
     const Survey& _survey;
     std::map<std::string, double> _givenUpUntil;
     /// The offers seen on each room's panel, by the room's trigger path: what a player remembers
-    /// of the room's prices once out of it.
-    std::map<std::string, std::map<const Engine::Button*, int>> _offers;
+    /// of the room's prices once out of it. Kept in the panel's order, never in the buttons' address
+    /// order, so that a run does not depend on where its objects happen to be allocated.
+    std::map<std::string, std::vector<std::pair<const Engine::Button*, int>>> _offers;
     double _lastCollect = 0.0;
     /// Offers tapped at `_balanceAtTap` (one tap each until the balance changes).
     std::set<const Engine::Button*> _refused;
