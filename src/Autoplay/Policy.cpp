@@ -171,9 +171,9 @@ std::optional<Goal> Policy::BuyCheapest(double now) {
             if (!Shown(trigger)) continue;
             bestPrice = price;
             best = Goal{Goal::Kind::Upgrade, room, trigger->Node().Position()};
-            best->done = [this, room] {
+            best->done = [this, name = room] {  // a copy: clang cannot capture a structured binding
                 const int balance = Balance();
-                return std::none_of(_offers[room].begin(), _offers[room].end(),
+                return std::none_of(_offers[name].begin(), _offers[name].end(),
                                     [this, balance](const auto& offer) {
                                         return offer.second <= balance && !Refused(offer.first);
                                     });
