@@ -3,15 +3,12 @@
 // hired control assistant lets prisoners out by itself.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "Engine/Core/SceneNode.h"
 #include "Engine/Navigation/NavAgent.h"
 #include "Engine/SceneFile/SceneAssets.h"
-#include "Engine/SceneFile/SceneLoader.h"
-#include "Engine/Testing/TestWorld.h"
 #include "Game/Assistants/ControlAssistant.h"
 #include "Game/Economy/MoneySpawner.h"
 #include "Game/Prisoners/Cell.h"
@@ -19,7 +16,7 @@
 #include "Game/Prisoners/CellQueueContainer.h"
 #include "Game/Prisoners/CellsControl.h"
 #include "Game/Prisoners/Distributor.h"
-#include "GameComponents.h"
+#include "Game/ShippedMapTest.h"
 #include "IdleGame/AssistantBuyZone.h"
 
 namespace {
@@ -27,30 +24,14 @@ namespace {
 constexpr const char* Level4 = "/Prison/Level4";
 constexpr const char* CellA1 = "/Prison/Level4/Stations/CellA1";
 
-struct CellsInTheMapTest : ::testing::Test {
-    Engine::TestWorld world;
-    Engine::Scene& scene = world.GetScene();
-
+struct CellsInTheMapTest : TestSupport::ShippedMapTest {
     void SetUp() override {
-        const auto file = std::filesystem::path(GK_SCENES_DIR) / "MainScene_ITER_2.scene.json";
-        const auto result = MakeGameSceneLoader().LoadFile(scene, file);
-        ASSERT_TRUE(result.Ok()) << result.Message();
-        world.StepFrames(1);
+        ShippedMapTest::SetUp();
+        if (HasFatalFailure()) return;
         // Cell block A bought, as the gate's and the first cell's zones unlock them.
         Object(Level4).SetActive(true);
         Object(CellA1).SetActive(true);
         world.StepFrames(1);
-    }
-    Engine::SceneObject& Object(const std::string& path) {
-        Engine::SceneObject* object = scene.Find(path);
-        if (!object) throw std::logic_error("nothing at " + path);
-        return *object;
-    }
-    template <typename T>
-    T& Get(const std::string& path) {
-        T* component = Object(path).GetComponent<T>();
-        if (!component) throw std::logic_error("no component at " + path);
-        return *component;
     }
     /// A prisoner made from the map's template, standing by the cells distributor and handed to it.
     PrisonerMover& HandToTheCells() {
