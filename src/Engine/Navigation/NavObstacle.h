@@ -1,7 +1,8 @@
 #pragma once
 // Closes the navigation mesh under a box while it is active and enabled: no agent plans through it
 // or walks into it, and agents standing where it appears step out. Disabled, the mesh is open
-// again. The box follows its node: moved or resized, it is carved afresh in the next physics step.
+// again. The box follows its node: moved or resized, it is carved afresh in the next physics step,
+// or, while it keeps moving, each time it has gone a little way and once more where it comes to rest.
 #include <cstddef>
 #include <optional>
 
@@ -47,6 +48,7 @@ private:
     std::size_t _slot = 0;
     std::optional<int> _meshId;
     NavBox _carved;
+    NavBox _seen;  // the footprint at the last step: a box that stays put there has come to rest
 };
 
 }  // namespace Engine

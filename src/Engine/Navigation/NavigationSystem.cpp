@@ -19,9 +19,8 @@ static_assert(NavigationSystem::StepOrder < PhysicsWorld::StepOrder);
 // of the tiles under it.
 constexpr float CarveTolerance = 1e-3f;
 
-bool SameBox(const NavBox& a, const NavBox& b) {
-    return glm::distance(a.centre, b.centre) <= CarveTolerance &&
-           glm::distance(a.size, b.size) <= CarveTolerance;
+bool SameBox(const NavBox& a, const NavBox& b, float tolerance = CarveTolerance) {
+    return glm::distance(a.centre, b.centre) <= tolerance && glm::distance(a.size, b.size) <= tolerance;
 }
 
 }  // namespace
@@ -106,15 +105,25 @@ void NavigationSystem::Place(NavAgent& agent) {
 }
 
 void NavigationSystem::Carve(NavObstacle& obstacle) {
-    obstacle._carved = obstacle.Footprint();
+    obstacle._carved = obstacle._seen = obstacle.Footprint();
     if (Navigation::IsCarvable(obstacle._carved)) obstacle._meshId = _mesh->AddObstacle(obstacle._carved);
 }
 
+// A box on the move is carved afresh only once it is an agent's radius from where it was carved, and
+// again where it comes to rest: a rebuild costs about 0.2 ms a tile on the prison map, and a cell door
+// sliding shut over half a second would otherwise rebuild its tile in every step of the slide. The
+// carve lags the moving box by less than the room the mesh keeps from every wall.
 void NavigationSystem::FollowObstacles() {
+    const float moveThreshold = _mesh->Settings().agentRadius;
     for (NavObstacle* obstacle : _obstacles) {
         const NavBox footprint = obstacle->Footprint();
+        const bool moving = !SameBox(footprint, obstacle->_seen);
+        obstacle->_seen = footprint;
         if (SameBox(footprint, obstacle->_carved)) continue;
-        if (!Navigation::IsCarvable(footprint)) {
+        const bool carvable = Navigation::IsCarvable(footprint);
+        if (moving && carvable && obstacle->_meshId && SameBox(footprint, obstacle->_carved, moveThreshold))
+            continue;
+        if (!carvable) {
             if (obstacle->_meshId) _mesh->RemoveObstacle(*obstacle->_meshId);
             obstacle->_meshId.reset();
         } else if (obstacle->_meshId) {

@@ -1,14 +1,15 @@
 #include "Engine/Navigation/NavObstacle.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
 #include "Engine/Navigation/NavAgent.h"
+#include "Engine/Navigation/NavTestSurfaces.h"
 #include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Testing/TestWorld.h"
-#include "Engine/Navigation/NavTestSurfaces.h"
 
 using namespace Engine;
 
@@ -117,5 +118,34 @@ INSTANTIATE_TEST_SUITE_P(Boxes, NavObstacleFlatBoxTest,
                                          FlatBox{"LostToAFarPosition", {4, 2, 0.5f}, {8, 1, -9.2e18f}},
                                          FlatBox{"FarBeyondTheMap", {64, 2, 64}, {3e7f, 1, 0}}),
                          [](const testing::TestParamInfo<FlatBox>& info) { return info.param.name; });
+
+// Every carve rebuilds the tiles under the box: a door sliding shut re-carves each time it has gone
+// an agent's radius, not in every step, and is carved exactly where it stops.
+TEST(NavObstacleTest, ASlidingDoorIsCarvedAgainEveryAgentRadiusAndWhereItStops) {
+    TestWorld world;
+    NavigationSystem& navigation = world.GetScene().System<NavigationSystem>();
+    navigation.Build(OpenDoorway());
+    auto& door = world.CreateObject("Door");
+    door.Node().SetPosition({0, 1, 1.2f});
+    door.AddComponent<NavObstacle>()->SetSize({0.2f, 2, 1});
+    world.Start();
+    const NavMesh& mesh = *navigation.Mesh();
+    const auto crosses = [&] {
+        return mesh.FindPath({-5, 0, 0}, {5, 0, 0}).status == NavPathStatus::Complete;
+    };
+    ASSERT_TRUE(crosses()) << "the door stands aside in the wall";
+
+    const std::uint64_t before = mesh.Revision();
+    constexpr int Frames = 30;  // half a second: 25 physics steps
+    for (int frame = 1; frame <= Frames; ++frame) {
+        door.Node().SetPosition({0, 1, 1.2f * (1.0f - static_cast<float>(frame) / Frames)});
+        world.StepFrames(1);
+    }
+    world.StepFrames(2);
+    // 1.2 units at 0.3 a carve, and one more where it rests.
+    EXPECT_LE(mesh.Revision() - before, 5u);
+    EXPECT_GE(mesh.Revision() - before, 3u) << "the carve follows the door on its way";
+    EXPECT_FALSE(crosses()) << "shut where it stopped";
+}
 
 }  // namespace
