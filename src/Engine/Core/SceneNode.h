@@ -6,6 +6,7 @@
 // Axes: +X right, +Y up, +Z forward. Euler angles are degrees; a rotation (x, y, z) turns about Z
 // first, then X, then Y, and Euler angles read back lie in 0..360.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -26,20 +27,11 @@ public:
     SceneObject& Object() const { return *_owner; }
 
     glm::vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(glm::vec3 p) {
-        _localPosition = p;
-        Touch();
-    }
+    void SetLocalPosition(glm::vec3 p) { Place(_localPosition, p); }
     glm::quat LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(glm::quat q) {
-        _localRotation = glm::normalize(q);
-        Touch();
-    }
+    void SetLocalRotation(glm::quat q) { Place(_localRotation, glm::normalize(q)); }
     glm::vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(glm::vec3 s) {
-        _localScale = s;
-        Touch();
-    }
+    void SetLocalScale(glm::vec3 s) { Place(_localScale, s); }
     glm::vec3 LocalEulerAngles() const { return EulerFromQuat(_localRotation); }
     void SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(QuatFromEuler(degrees)); }
 
@@ -94,6 +86,15 @@ private:
     /// Takes a new stamp from one clock shared by every node, so that any change anywhere in a
     /// parent chain raises the chain's largest stamp.
     void Touch();
+    /// Sets `field` to `value` and stamps the node, unless it holds those very bits already: an
+    /// agent standing still is put back where it stands every step, and what caches the node's
+    /// world placement (its matrix, the physics world's standing volumes) need not work it out again.
+    template <typename T>
+    void Place(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        Touch();
+    }
 
     SceneObject* _owner;
     SceneNode* _parent = nullptr;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
@@ -111,6 +113,38 @@ TEST(SceneNodeTest, AWorldPlacementReadOnceFollowsEveryLaterChangeUpTheChain) {
     ExpectNear(child.Node().Position(), {-4, 1, 0});  // kept where it stood
     grand.Node().SetLocalPosition({0, 0, 0});
     ExpectNear(child.Node().Position(), {-4, 1, -3});
+}
+
+TEST(SceneNodeTest, TheStampMovesOnEveryChangeAndOnlyThen) {
+    TestWorld world;
+    auto& parent = world.CreateObject("P");
+    auto& child = world.CreateObject("C", &parent.Node());
+    SceneNode& node = child.Node();
+    node.SetLocalPosition({1, 2, 3});
+    node.SetLocalEulerAngles({0, 30, 0});
+    node.SetLocalScale({2, 2, 2});
+    std::uint64_t stamp = node.WorldStamp();
+    node.SetLocalPosition({1, 2, 3});
+    EXPECT_EQ(node.WorldStamp(), stamp) << "position";
+    node.SetLocalEulerAngles({0, 30, 0});
+    EXPECT_EQ(node.WorldStamp(), stamp) << "rotation";
+    node.SetLocalScale({2, 2, 2});
+    EXPECT_EQ(node.WorldStamp(), stamp) << "scale";
+    parent.Node().SetPosition(parent.Node().Position());
+    EXPECT_EQ(node.WorldStamp(), stamp) << "parent";
+
+    // Each of these changes the placement, down to the sign of a zero.
+    const std::function<void()> changes[] = {
+        [&] { node.SetLocalPosition({1, 2, 3.0001f}); },    [&] { node.SetLocalPosition({1, 2, 3}); },
+        [&] { node.SetLocalEulerAngles({0, 31, 0}); },      [&] { node.SetLocalScale({2, 2, 1}); },
+        [&] { node.SetLocalPosition({0, 2, 3}); },          [&] { node.SetLocalPosition({-0.0f, 2, 3}); },
+        [&] { parent.Node().SetLocalPosition({0, 0, 1}); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        EXPECT_GT(node.WorldStamp(), stamp) << "change " << i;
+        stamp = node.WorldStamp();
+    }
 }
 
 }  // namespace
