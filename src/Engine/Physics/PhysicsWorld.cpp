@@ -213,8 +213,14 @@ void PhysicsWorld::MoveBodies(float dt) {
 }
 
 std::vector<PhysicsWorld::Overlap> PhysicsWorld::FindOverlaps() {
+    // A moving volume that did not move since it was placed keeps its shape, and its pairs with
+    // the others that did not move either.
     for (std::uint32_t slot : _finder.Moving()) {
         const Volume& volume = *_volumes[slot];
+        Placement& placement = _placements[slot];
+        const std::uint64_t stamp = volume.Node().WorldStamp();
+        if (stamp == placement.shapeStamp && !_finder.Changed(slot)) continue;
+        placement.shapeStamp = stamp;
         WorldShape shape = volume.InWorld();
         _finder.Set(slot, {shape, shape.Bounds(), true, volume._isTrigger});
     }

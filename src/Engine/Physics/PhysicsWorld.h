@@ -12,7 +12,9 @@
 //
 // A volume that stands (does not move, see below) is placed once and again only when its node, an
 // ancestor or its settings change (see SceneNode::WorldStamp), so a yard of still zones costs
-// next to nothing per step; moving volumes are placed every step.
+// next to nothing per step. A moving volume is placed again in each step its node moved, after the
+// bodies fell; only the pairs of the volumes that moved are tested again, the others keep what
+// they were.
 //
 // Pair rules. Two volumes are tested when at least one is a trigger and at least one moves. A
 // volume moves when its object or an ancestor carries a RigidBody or was declared a mover with
@@ -101,7 +103,8 @@ private:
         bool moving = false;
         RigidBody* owner = nullptr;  // the nearest body up the hierarchy
         std::uint64_t nodeStamp = 0;
-        std::uint64_t motion = 0;  // the motion generation it was classed in
+        std::uint64_t shapeStamp = 0;  // a moving volume's stamp when its shape was last placed
+        std::uint64_t motion = 0;      // the motion generation it was classed in
         ShapeSettings settings{};
     };
     struct Report {
@@ -135,7 +138,7 @@ private:
     std::vector<Volume*> _volumes;
     std::vector<Placement> _placements;   // by volume slot
     std::uint64_t _motionGeneration = 1;  // counts changes of bodies and movers
-    std::vector<RigidBody*> _bodies;  // in the order they were switched on
+    std::vector<RigidBody*> _bodies;      // in the order they were switched on
     std::unordered_map<const SceneObject*, Motion> _motion;
     std::vector<Overlap> _overlaps;  // sorted by key
     std::uint32_t _nextProxyId = 1;

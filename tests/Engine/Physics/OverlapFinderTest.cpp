@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Physics/detail/OverlapFinder.h"
 #include "Engine/Core/SceneNode.h"
+#include "Engine/Physics/detail/OverlapFinder.h"
 
 using namespace Engine;
 using namespace Engine::Physics;
@@ -79,9 +79,9 @@ TEST(OverlapFinderTest, FindsExactlyThePairsThatTestingEveryPairFinds) {
     }
 }
 
-// Standing proxies stay filed between finds; each round some move, change kind, leave or come
-// back (a few or many), and the cell size changes once, and the pairs are still exactly the
-// brute-force ones.
+// Proxies stay filed between finds, and those not set again keep their pairs; each round some
+// move, change kind, leave or come back (none, a few or many), and the cell size changes once, and
+// the pairs are still exactly the brute-force ones.
 TEST(OverlapFinderTest, ProxiesKeptBetweenFindsAndChangedOneByOneGiveTheSamePairs) {
     auto proxies = Scatter(5);
     auto reshuffled = Scatter(6);
@@ -91,9 +91,9 @@ TEST(OverlapFinderTest, ProxiesKeptBetweenFindsAndChangedOneByOneGiveTheSamePair
     std::mt19937 random(9);
     std::uniform_int_distribution<std::uint32_t> pick(0, static_cast<std::uint32_t>(proxies.size() - 1));
     Pairs found;
-    for (int round = 0; round < 20; ++round) {
-        // Some rounds change more than a quarter of the proxies, which rebuilds the lasting grid.
-        const int changes = round % 3 == 0 ? 150 : 40;
+    for (int round = 0; round < 30; ++round) {
+        // Some rounds change more than a quarter of the proxies, which rebuilds the lasting grids.
+        const int changes = round % 5 == 4 ? 0 : round % 3 == 0 ? 150 : round % 2 == 0 ? 3 : 40;
         for (int k = 0; k < changes; ++k) {
             std::uint32_t id = pick(random);
             if (k % 4 == 0) {

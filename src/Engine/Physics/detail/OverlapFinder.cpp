@@ -6,87 +6,140 @@
 
 namespace Engine::Physics {
 
+namespace {
+
+// Filing one by one costs about twice a rebuild's share per proxy: past a quarter, rebuild.
+bool Crowded(std::size_t changes, std::size_t count) {
+    return changes > std::max<std::size_t>(64, count / 4);
+}
+
+}  // namespace
+
 void OverlapFinder::SetCellSize(float cellSize) {
     if (!(cellSize > 0.0f)) throw ArgumentOutOfRangeError("cellSize", "the cell size must be above 0");
     if (cellSize == _cellSize) return;
     _cellSize = cellSize;
-    RebuildStanding();
+    Refile();
+    Rebuild(false);
+    Rebuild(true);
 }
 
-void OverlapFinder::RebuildStanding() {
-    _standing.Reset(_cellSize);
-    for (std::uint32_t id = 0; id < _places.size(); ++id)
-        if (_places[id].present && !_places[id].proxy.moving) _standing.Insert(id, _places[id].proxy.bounds);
-    _rebuild = false;
-}
-
-void OverlapFinder::File(std::uint32_t id) {
-    // Filing one by one costs about twice a rebuild's share per proxy: past a quarter, rebuild.
-    if (!_rebuild && ++_standingChanges > std::max<std::size_t>(64, _standingCount / 4)) _rebuild = true;
-    if (!_rebuild) _standing.Insert(id, _places[id].proxy.bounds);
-}
-
-void OverlapFinder::Unfile(std::uint32_t id) {
+void OverlapFinder::MarkChanged(std::uint32_t id) {
     Place& place = _places[id];
-    if (!place.present) return;
-    place.present = false;
-    if (!place.proxy.moving) {
-        --_standingCount;
-        if (!_rebuild) _standing.Remove(id, place.proxy.bounds);
-        return;
-    }
+    if (place.changed) return;
+    place.changed = true;
+    _changed.push_back(id);
+}
+
+void OverlapFinder::LeaveMoving(std::uint32_t id) {
     std::uint32_t last = _moving.back();
-    _moving[place.movingAt] = last;
-    _places[last].movingAt = place.movingAt;
+    _moving[_places[id].movingAt] = last;
+    _places[last].movingAt = _places[id].movingAt;
     _moving.pop_back();
 }
 
 void OverlapFinder::Set(std::uint32_t id, const OverlapProxy& proxy) {
     if (id >= _places.size()) _places.resize(id + 1);
+    MarkChanged(id);
     Place& place = _places[id];
-    // A moving proxy set again stays where it is in the list; it is filed by Find.
-    if (place.present && place.proxy.moving && proxy.moving) {
-        place.proxy = proxy;
-        return;
-    }
-    Unfile(id);
-    place.proxy = proxy;
-    place.present = true;
-    if (proxy.moving) {
+    const bool wasMoving = place.present && place.proxy.moving;
+    if (wasMoving && !proxy.moving) LeaveMoving(id);
+    if (!wasMoving && proxy.moving) {
         place.movingAt = static_cast<std::uint32_t>(_moving.size());
         _moving.push_back(id);
-    } else {
-        ++_standingCount;
-        File(id);
     }
+    place.proxy = proxy;
+    place.present = true;
 }
 
 void OverlapFinder::Clear(std::uint32_t id) {
-    if (id < _places.size()) Unfile(id);
+    if (!Has(id)) return;
+    MarkChanged(id);
+    if (_places[id].proxy.moving) LeaveMoving(id);
+    _places[id].present = false;
+}
+
+void OverlapFinder::Rebuild(bool moving) {
+    Filing& filing = FilingOf(moving);
+    filing.grid.Reset(_cellSize);
+    filing.count = 0;
+    for (std::uint32_t id = 0; id < _places.size(); ++id) {
+        Place& place = _places[id];
+        if (!place.present || place.proxy.moving != moving) continue;
+        filing.grid.Insert(id, place.proxy.bounds);
+        ++filing.count;
+        place.filed = true;
+        place.filedMoving = moving;
+        place.filedBounds = place.proxy.bounds;
+    }
+}
+
+void OverlapFinder::Refile() {
+    for (std::uint32_t id : _changed) {
+        const Place& place = _places[id];
+        if (place.filed) ++FilingOf(place.filedMoving).changes;
+        if (place.present) ++FilingOf(place.proxy.moving).changes;
+    }
+    const bool rebuildStanding = Crowded(_standing.changes, _standing.count);
+    const bool rebuildMoving = Crowded(_movingGrid.changes, _movingGrid.count);
+    auto rebuilt = [&](bool moving) { return moving ? rebuildMoving : rebuildStanding; };
+    // Out first: a proxy may go from one grid to the other.
+    for (std::uint32_t id : _changed) {
+        Place& place = _places[id];
+        if (!place.filed) continue;
+        place.filed = false;
+        if (rebuilt(place.filedMoving)) continue;
+        Filing& filing = FilingOf(place.filedMoving);
+        filing.grid.Remove(id, place.filedBounds);
+        --filing.count;
+    }
+    for (std::uint32_t id : _changed) {
+        Place& place = _places[id];
+        if (!place.present || rebuilt(place.proxy.moving)) continue;
+        Filing& filing = FilingOf(place.proxy.moving);
+        filing.grid.Insert(id, place.proxy.bounds);
+        ++filing.count;
+        place.filed = true;
+        place.filedMoving = place.proxy.moving;
+        place.filedBounds = place.proxy.bounds;
+    }
+    if (rebuildStanding) Rebuild(false);
+    if (rebuildMoving) Rebuild(true);
+    _standing.changes = _movingGrid.changes = 0;
 }
 
 template <typename F>
 void OverlapFinder::Test(std::uint32_t i, const OverlapProxy& p, std::uint32_t j, F&& found) const {
     const OverlapProxy& q = _places[j].proxy;
-    if ((p.trigger || q.trigger) && p.bounds.Overlaps(q.bounds) && ShapesOverlap(p.shape, q.shape))
-        found(i, j);
+    if (!(p.trigger || q.trigger) || !p.bounds.Overlaps(q.bounds)) return;
+    // Each pair is tested the same way round, whichever of the two changed: the moving one first,
+    // or the lower id of two moving ones.
+    const bool pFirst = p.moving != q.moving ? p.moving : i < j;
+    if (pFirst ? ShapesOverlap(p.shape, q.shape) : ShapesOverlap(q.shape, p.shape)) found(i, j);
 }
 
-void OverlapFinder::Find(std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs) {
+void OverlapFinder::Find(Pairs& pairs) {
+    Refile();
     pairs.clear();
-    if (_rebuild) RebuildStanding();
-    _standingChanges = 0;
-    _movingGrid.Reset(_cellSize);
-    for (std::uint32_t id : _moving) _movingGrid.Insert(id, _places[id].proxy.bounds);
-    auto found = [&pairs](std::uint32_t i, std::uint32_t j) { pairs.emplace_back(i, j); };
-    for (std::uint32_t i : _moving) {
-        const OverlapProxy& p = _places[i].proxy;
-        _standing.Query(p.bounds, [&](std::uint32_t j) { Test(i, p, j, found); });
-        // Two moving proxies meet in both their queries: the lower id keeps the pair.
-        _movingGrid.Query(p.bounds, [&](std::uint32_t j) {
-            if (j > i) Test(i, p, j, found);
-        });
+    for (const auto& pair : _found)
+        if (!_places[pair.first].changed && !_places[pair.second].changed) pairs.push_back(pair);
+    auto found = [&pairs](std::uint32_t i, std::uint32_t j) {
+        pairs.emplace_back(std::min(i, j), std::max(i, j));
+    };
+    for (std::uint32_t i : _changed) {
+        const Place& place = _places[i];
+        if (!place.present) continue;
+        const OverlapProxy& p = place.proxy;
+        // Two changed proxies meet in both their queries: the lower id keeps the pair.
+        auto visit = [&](std::uint32_t j) {
+            if (j != i && !(_places[j].changed && j < i)) Test(i, p, j, found);
+        };
+        if (p.moving) _standing.grid.Query(p.bounds, visit);
+        _movingGrid.grid.Query(p.bounds, visit);
     }
+    for (std::uint32_t id : _changed) _places[id].changed = false;
+    _changed.clear();
+    _found = pairs;
 }
 
 }  // namespace Engine::Physics

@@ -1,12 +1,13 @@
 #pragma once
 // The detection half of a physics step, on plain data: which pairs of volumes overlap under the
-// pair rules (at least one a trigger, at least one moving). Only moving volumes ask the grids, so the
-// cost follows the number of moving volumes and their neighbours.
+// pair rules (at least one a trigger, at least one moving).
 //
-// The finder keeps every proxy between steps. Standing ones are filed once in a lasting grid and
-// filed again only when set anew, so a standing volume that does not move costs nothing; moving
-// ones are filed in a grid of their own, rebuilt by each Find. When many standing proxies change
-// between two finds, the lasting grid is rebuilt at once rather than changed one by one.
+// The finder keeps every proxy between finds, standing ones and moving ones each in a lasting grid
+// of their own, and the pairs it found. A find tests again only the proxies set or cleared since the
+// last one: a pair of two proxies neither of which changed overlaps as it did, so it is kept as it
+// was. A moving proxy that did not move (a prisoner standing in a line) thus costs nothing, and the
+// cost follows the number of proxies that changed and their neighbours. A grid in which many
+// proxies changed between two finds is rebuilt at once rather than changed one by one.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -26,42 +27,59 @@ struct OverlapProxy {
 
 class OverlapFinder {
 public:
-    /// The grid cell edge; changing it files every standing proxy again. Must be above 0.
+    using Pairs = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+
+    /// The grid cell edge; changing it files every proxy again. Must be above 0.
     void SetCellSize(float cellSize);
-    /// Places proxy `id`, new or replacing the one set before. Ids are small numbers the caller
-    /// keeps dense (a volume's slot).
+    /// Places proxy `id`, new or replacing the one set before; the next find tests it again. Ids
+    /// are small numbers the caller keeps dense (a volume's slot). A proxy that is not set again
+    /// keeps its pairs: set it whenever its shape, kind or trigger flag changes.
     void Set(std::uint32_t id, const OverlapProxy& proxy);
     /// Takes proxy `id` out of every pair until it is set again.
     void Clear(std::uint32_t id);
     bool Has(std::uint32_t id) const { return id < _places.size() && _places[id].present; }
     const OverlapProxy& Proxy(std::uint32_t id) const { return _places[id].proxy; }
+    /// Set or cleared since the last find.
+    bool Changed(std::uint32_t id) const { return id < _places.size() && _places[id].changed; }
     /// The ids of the moving proxies set.
     const std::vector<std::uint32_t>& Moving() const { return _moving; }
 
-    /// Replaces `pairs` with the id pairs of overlapping proxies, each pair once.
-    void Find(std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs);
+    /// Replaces `pairs` with the id pairs of overlapping proxies, each pair once, lower id first.
+    void Find(Pairs& pairs);
 
 private:
     struct Place {
         OverlapProxy proxy;
         bool present = false;
+        bool changed = false;  // set or cleared since the last find
+        bool filed = false;    // in a grid under `filedBounds`
+        bool filedMoving = false;
+        Aabb filedBounds;
         std::uint32_t movingAt = 0;  // a moving proxy's place in _moving
     };
-    void Unfile(std::uint32_t id);
-    /// Files a standing proxy, or leaves it to the rebuild once too many changed since the last find.
-    void File(std::uint32_t id);
-    void RebuildStanding();
+    // One lasting grid and the count of proxies filed in it.
+    struct Filing {
+        SpatialGrid grid;
+        std::size_t count = 0;
+        std::size_t changes = 0;  // since the last find
+    };
+
+    void MarkChanged(std::uint32_t id);
+    void LeaveMoving(std::uint32_t id);
+    /// Brings both grids up to date with the proxies changed since the last find.
+    void Refile();
+    void Rebuild(bool moving);
+    Filing& FilingOf(bool moving) { return moving ? _movingGrid : _standing; }
     template <typename F>
     void Test(std::uint32_t i, const OverlapProxy& p, std::uint32_t j, F&& found) const;
 
     float _cellSize = 1.0f;  // the grids' own default
     std::vector<Place> _places;
     std::vector<std::uint32_t> _moving;
-    std::size_t _standingCount = 0;
-    std::size_t _standingChanges = 0;  // since the last find
-    bool _rebuild = false;             // the lasting grid is stale until the next find rebuilds it
-    SpatialGrid _standing;
-    SpatialGrid _movingGrid;
+    std::vector<std::uint32_t> _changed;
+    Pairs _found;  // the last find's pairs
+    Filing _standing;
+    Filing _movingGrid;
 };
 
 }  // namespace Engine::Physics
