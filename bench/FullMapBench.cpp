@@ -52,7 +52,7 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-constexpr double FillSeconds = 180.0;
+const double FillSeconds = std::getenv("GK_FILL") ? std::atof(std::getenv("GK_FILL")) : 180.0;
 // Slower than this a prisoner stands in its line (agents jostle there at a few centimetres a second).
 constexpr float WalkingSpeed = 0.5f;
 

@@ -193,6 +193,21 @@ std::uint64_t NavMesh::Revision() const {
     return _data->revision;
 }
 
+void NavMesh::SetTilesPerStep(int tiles) {
+    if (tiles < 0) throw ArgumentOutOfRangeError("tiles", "a tile budget cannot be negative");
+    // Switched on, the budget starts full for the step at hand.
+    if (_data->tilesPerStep == 0) _data->budgetLeft = tiles;
+    _data->tilesPerStep = tiles;
+}
+
+void NavMesh::Step() {
+    _data->Step();
+}
+
+bool NavMesh::HasPendingTiles() const {
+    return _data->Pending();
+}
+
 dtNavMesh& NavMesh::DetourMesh() const {
     return *_data->mesh;
 }

@@ -38,7 +38,8 @@ struct NavBuildSettings {
 };
 
 /// A built navigation mesh: nearest points, paths with an area mask, and obstacles switched on
-/// and off (each change rebuilds the tiles under the footprint at once and raises `Revision()`).
+/// and off (each change rebuilds the tiles under the footprint, at once or within a per-step tile
+/// budget, and raises `Revision()`).
 /// Agents walk it through a `NavCrowd`, which must not outlive it.
 class NavMesh {
 public:
@@ -69,6 +70,15 @@ public:
     bool IsObstacleEnabled(int id) const;
     /// Goes up whenever obstacles change the mesh's polygons.
     std::uint64_t Revision() const;
+
+    /// Bounds the tiles rebuilt per step (the caller's `Step`) to `tiles`: a switch rebuilds what the
+    /// step's budget has left, and the tiles beyond it are rebuilt in the steps after. 0 (the
+    /// default): every switch rebuilds all its tiles at once.
+    void SetTilesPerStep(int tiles);
+    /// A new step: renews the budget and rebuilds the tiles still waiting within it.
+    void Step();
+    /// Obstacle changes not yet in the mesh's polygons (only with a tile budget).
+    bool HasPendingTiles() const;
     /// Detour's own mesh, for driving Detour's pieces on it directly (NavBench's reference crowd).
     /// Switching obstacles rebuilds its tiles under whatever holds it.
     dtNavMesh& DetourMesh() const;

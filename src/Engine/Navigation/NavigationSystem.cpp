@@ -19,6 +19,11 @@ static_assert(NavigationSystem::StepOrder < PhysicsWorld::StepOrder);
 // of the tiles under it.
 constexpr float CarveTolerance = 1e-3f;
 
+// A door's switch rebuilds one tile in its step and the others it covers in the steps after, so that
+// no frame pays for all of them: on the prison map a tile costs 0.15-0.4 ms, and a door on a tile
+// edge covers two or three.
+constexpr int TilesPerStep = 1;
+
 bool SameBox(const NavBox& a, const NavBox& b, float tolerance = CarveTolerance) {
     return glm::distance(a.centre, b.centre) <= tolerance && glm::distance(a.size, b.size) <= tolerance;
 }
@@ -66,6 +71,10 @@ void NavigationSystem::Clear() {
 
 void NavigationSystem::PhysicsStep(float dt) {
     if (!_crowd) return;
+    // Obstacles that join while the scene loads are carved whole before anything plans; from the
+    // first step on, the budget holds.
+    _mesh->SetTilesPerStep(TilesPerStep);
+    _mesh->Step();
     FollowObstacles();
     _crowd->Step(dt);
     for (NavAgent* agent : _agents) agent->FollowCrowd(dt);

@@ -14,10 +14,10 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Core/SceneSystem.h"
 #include "Engine/Navigation/NavCrowd.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Navigation/NavSurface.h"
-#include "Engine/Core/SceneSystem.h"
 
 namespace Engine {
 

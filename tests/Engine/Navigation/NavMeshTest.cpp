@@ -256,4 +256,29 @@ TEST(NavMeshTest, ObstacleOverManyTilesIsCarvedWhole) {
     EXPECT_EQ(mesh.FindPath({-15, 0, -3}, {15, 0, -3}).status, NavPathStatus::Complete);
 }
 
+// With a budget of one tile a step, a switch rebuilds one tile at once and the rest in the steps
+// after; the mesh ends as carved as without a budget.
+TEST(NavMeshTest, ATileBudgetSpreadsAnObstacleOverSteps) {
+    NavSurface surface;
+    surface.AddFloor({0, 0, 0}, {40, 10});
+    NavBuildSettings settings;
+    settings.tileSize = 16;  // 2.4 units
+    NavMesh mesh(surface, settings);
+    mesh.SetTilesPerStep(1);
+    const auto revision = mesh.Revision();
+    // Over four tiles along x and two along z.
+    mesh.AddObstacle({{0, 1, 0}, {6, 2, 1}});
+    EXPECT_EQ(mesh.Revision(), revision + 1) << "the first tile is rebuilt at once";
+    ASSERT_TRUE(mesh.HasPendingTiles());
+
+    int steps = 0;
+    for (; mesh.HasPendingTiles() && steps < 100; ++steps) mesh.Step();
+    EXPECT_EQ(steps, 7);
+    EXPECT_EQ(mesh.Revision(), revision + 8) << "one change a step";
+    for (const float x : {-2.5f, -1.0f, 1.0f, 2.5f})
+        for (const float z : {-0.3f, 0.3f}) EXPECT_FALSE(mesh.AreaAt({x, 0, z})) << x << ", " << z;
+    EXPECT_TRUE(mesh.AreaAt({4.5f, 0, 0}));
+    EXPECT_THROW(mesh.SetTilesPerStep(-1), ArgumentOutOfRangeError);
+}
+
 }  // namespace

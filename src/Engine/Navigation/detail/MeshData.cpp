@@ -11,15 +11,19 @@
 namespace Engine::Navigation {
 namespace {
 
-constexpr int RequestsPerFlush = 8;
+// The tile cache drops tile updates beyond 64, and one request touches up to eight tiles.
+constexpr int TilesPerRequest = 8;
+constexpr int MaxPendingTiles = 64;
 // Pieces stay this far inside their tile, so that each touches that tile only.
 constexpr float InsideTile = 1e-3f;
 
 }  // namespace
 
 void MeshData::MakeRoomForRequest() {
-    if (_queued >= RequestsPerFlush) Flush();
+    // The tile cache's queues could overflow: what waits is rebuilt now, whatever the budget.
+    if (_pendingTiles + TilesPerRequest > MaxPendingTiles) Rebuild(tileCache->getTileCount() + 1);
     ++_queued;
+    _pendingTiles += TilesPerRequest;
     _changed = true;
 }
 
@@ -65,13 +69,33 @@ void MeshData::Uncarve(Obstacle& obstacle) {
 }
 
 void MeshData::Flush() {
+    if (tilesPerStep <= 0) {
+        Rebuild(tileCache->getTileCount() + 1);
+        return;
+    }
+    Rebuild(budgetLeft);
+}
+
+void MeshData::Step() {
+    budgetLeft = tilesPerStep;
+    if (Pending()) Flush();
+}
+
+void MeshData::Rebuild(int most) {
+    if (!Pending() || most <= 0) return;
     bool upToDate = false;
-    // Each update rebuilds one tile; the count of tiles bounds the loop should a rebuild fail.
-    for (int guard = 0; !upToDate && guard <= tileCache->getTileCount(); ++guard)
+    // Each update takes in every queued request and rebuilds one tile; the count of tiles bounds
+    // the loop should a rebuild fail.
+    int updates = 0;
+    for (; !upToDate && updates < most && updates <= tileCache->getTileCount(); ++updates)
         tileCache->update(0, mesh.get(), &upToDate);
+    if (tilesPerStep > 0) budgetLeft = std::max(0, budgetLeft - updates);
     _queued = 0;
+    _tilesLeft = !upToDate;
+    _pendingTiles = upToDate ? 0 : std::max(0, _pendingTiles - updates);
+    // Every rebuilt tile changes polygons that paths may run through.
     if (_changed) ++revision;
-    _changed = false;
+    _changed = _tilesLeft;
 }
 
 MeshData::Obstacle& MeshData::Find(int id) {

@@ -40,16 +40,29 @@ struct MeshData {
 
     void Carve(Obstacle& obstacle);
     void Uncarve(Obstacle& obstacle);
-    /// Rebuilds every tile the pending obstacle changes touch.
+    /// Rebuilds the tiles the queued obstacle changes touch: every one of them, or, with a tile
+    /// budget, as many as this step's budget has left (the rest wait for `Step`).
     void Flush();
+    /// A new step: the budget is renewed and the tiles still waiting are rebuilt within it.
+    void Step();
     /// Throws `InvalidOperationError` for an id that names no obstacle.
     Obstacle& Find(int id);
 
+    /// Tiles rebuilt per step at most; 0: every change rebuilds all its tiles at once.
+    int tilesPerStep = 0;
+    /// What this step's budget has left.
+    int budgetLeft = 0;
+    /// Changes queued or tiles left to rebuild.
+    bool Pending() const { return _queued > 0 || _tilesLeft; }
+
 private:
     void MakeRoomForRequest();
-    /// Obstacle requests queued since the last flush; the tile cache drops tile updates beyond 64,
-    /// and one request touches up to eight tiles.
+    /// Runs the tile cache until it is up to date or `most` tiles are rebuilt.
+    void Rebuild(int most);
+    /// Obstacle requests queued since the last rebuild, and at most how many tiles wait.
     int _queued = 0;
+    int _pendingTiles = 0;
+    bool _tilesLeft = false;
     bool _changed = false;
 };
 
