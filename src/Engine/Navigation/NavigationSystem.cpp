@@ -21,7 +21,7 @@ constexpr float CarveTolerance = 1e-3f;
 
 // A door's switch rebuilds one tile in its step and the others it covers in the steps after, so that
 // no frame pays for all of them: on the prison map a tile costs 0.15-0.4 ms, and a door on a tile
-// edge covers two or three.
+// edge covers two or more.
 constexpr int TilesPerStep = 1;
 
 bool SameBox(const NavBox& a, const NavBox& b, float tolerance = CarveTolerance) {
