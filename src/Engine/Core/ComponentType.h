@@ -4,8 +4,8 @@
 //
 // A component type declares its order as `static constexpr int ExecutionOrder = -10;` and may
 // declare its scene-file name as `static constexpr const char* TypeName = "StackPresenter";`.
-// Which of the per-frame hooks it declares is read off the type, so the frame loop visits only the
-// components that have something to run in each pass.
+// Which of the per-frame hooks and volume reports it declares is read off the type, so the frame
+// loop and the physics visit only the components that have something to run.
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 namespace Engine {
 
 class Component;
+class Volume;
 
 struct ComponentType {
     std::string name;
@@ -25,6 +26,10 @@ struct ComponentType {
     bool update = true;
     bool fixedUpdate = true;
     bool lateUpdate = true;
+    /// The type, or a class between it and Component, declares OnVolumeEnter, Stay, Exit.
+    bool volumeEnter = true;
+    bool volumeStay = true;
+    bool volumeExit = true;
 
     template <typename T>
     static const ComponentType& Of();
@@ -44,13 +49,17 @@ const ComponentType& ComponentType::Of() {
             name = DemangledTypeName(typeid(T));
         // A hook nobody below Component declares is still Component's own empty one.
         using Hook = void (Component::*)();
+        using VolumeHook = void (Component::*)(Volume&);
         return ComponentType{name,
                              std::type_index(typeid(T)),
                              order,
                              [] { return std::unique_ptr<Component>(std::make_unique<T>()); },
                              !std::is_same_v<decltype(&T::Update), Hook>,
                              !std::is_same_v<decltype(&T::FixedUpdate), Hook>,
-                             !std::is_same_v<decltype(&T::LateUpdate), Hook>};
+                             !std::is_same_v<decltype(&T::LateUpdate), Hook>,
+                             !std::is_same_v<decltype(&T::OnVolumeEnter), VolumeHook>,
+                             !std::is_same_v<decltype(&T::OnVolumeStay), VolumeHook>,
+                             !std::is_same_v<decltype(&T::OnVolumeExit), VolumeHook>};
     }();
     return info;
 }

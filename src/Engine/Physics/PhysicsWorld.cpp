@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/ComponentType.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/GameCall.h"
 #include "Engine/Core/Scene.h"
@@ -28,6 +29,19 @@ bool Present(const Volume& v) {
 }
 
 }  // namespace
+
+bool PhysicsWorld::Hears(const ComponentType& type, ReportKind kind) {
+    // A component that keeps Component's own empty hook has nothing to hear.
+    switch (kind) {
+        case ReportKind::Enter:
+            return type.volumeEnter;
+        case ReportKind::Stay:
+            return type.volumeStay;
+        case ReportKind::Exit:
+            return type.volumeExit;
+    }
+    return true;
+}
 
 bool PhysicsWorld::Current(const Ref<Volume>& volume, std::uint32_t id) {
     const Volume* v = volume.Get();
@@ -271,7 +285,8 @@ void PhysicsWorld::HandOut(const std::vector<Report>& reports) {
 
 void PhysicsWorld::Deliver(ReportKind kind, const Ref<Volume>& receiver, std::uint32_t receiverId,
                            const Ref<Volume>& other, std::uint32_t otherId) {
-    // Checked before every call: any callback may switch off, deactivate or destroy either side.
+    // Checked before every call, so again after each: any callback may switch off, deactivate or
+    // destroy either side.
     auto due = [&] {
         return kind == ReportKind::Exit ? receiver && other
                                         : Current(receiver, receiverId) && Current(other, otherId);
@@ -279,11 +294,11 @@ void PhysicsWorld::Deliver(ReportKind kind, const Ref<Volume>& receiver, std::ui
     if (!due()) return;
     // Components added by a callback hear from the next report on.
     std::size_t count = receiver->Object().Components().size();
-    for (std::size_t k = 0; k < count && due(); ++k) {
+    for (std::size_t k = 0; k < count; ++k) {
         const auto& components = receiver->Object().Components();
         if (k >= components.size()) break;
         Component& c = *components[k];
-        if (!c.IsActiveAndEnabled() || c.IsDestroying()) continue;
+        if (!Hears(c.Type(), kind) || !c.IsActiveAndEnabled() || c.IsDestroying()) continue;
         Volume& o = *other;
         switch (kind) {
             case ReportKind::Enter:
@@ -296,6 +311,7 @@ void PhysicsWorld::Deliver(ReportKind kind, const Ref<Volume>& receiver, std::ui
                 CallGameCode(c, "OnVolumeExit", [&] { c.OnVolumeExit(o); });
                 break;
         }
+        if (!due()) return;
     }
 }
 

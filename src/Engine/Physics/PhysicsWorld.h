@@ -40,6 +40,7 @@
 namespace Engine {
 
 class SceneObject;
+struct ComponentType;
 class Volume;
 class RigidBody;
 
@@ -121,6 +122,7 @@ private:
     void MotionChanged() { ++_motionGeneration; }
     /// Still the registration a report was made for: not switched off (nor off and on again) since.
     static bool Current(const Ref<Volume>& volume, std::uint32_t id);
+    static bool Hears(const ComponentType& type, ReportKind kind);
 
     void Classify(const Volume& volume, Placement& placement) const;
     static ShapeSettings SettingsOf(const Volume& volume);

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/ComponentType.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/RigidBody.h"
-#include "Engine/Testing/TestWorld.h"
 #include "Engine/Physics/Volume.h"
+#include "Engine/Testing/TestWorld.h"
 
 using namespace Engine;
 
@@ -130,6 +131,48 @@ TEST_F(PhysicsWorldTest, ABodyWalkingThroughATriggerEntersStaysEachStepAndExits)
     }
     EXPECT_TRUE(deaf->heard.empty());
     EXPECT_EQ(Physics().OverlapCount(), 0u);
+}
+
+// Hears only stays, through a class in between: the reports skip the types that keep Component's
+// empty hooks, and must not skip this one.
+class StayCounter : public Component {
+public:
+    void OnVolumeStay(Volume&) override { ++stays; }
+    int stays = 0;
+};
+class StayCounterLeaf : public StayCounter {};
+
+// A moving volume whose node did not move keeps its overlaps without being tested again; moved by
+// an ancestor, it is.
+TEST_F(PhysicsWorldTest, AMoverStandingStillKeepsItsOverlapsAndOneMovedByAnAncestorIsTestedAgain) {
+    EXPECT_FALSE(ComponentType::Of<Walker>().volumeStay);
+    EXPECT_TRUE(ComponentType::Of<StayCounterLeaf>().volumeStay);
+    EXPECT_FALSE(ComponentType::Of<StayCounterLeaf>().volumeEnter);
+    auto& zone = Trigger("Zone", {0, 0, 0});
+    auto& cart = world.CreateObject("Cart");
+    auto& rider = world.CreateObject("Rider", &cart.Node());
+    auto* sphere = rider.AddComponent<Volume>();
+    sphere->SetShape(VolumeShape::Sphere);
+    sphere->SetRadius(0.5f);
+    cart.AddComponent<RigidBody>()->SetKinematic(true);
+    auto* counter = rider.AddComponent<StayCounterLeaf>();
+    world.Start();
+    Steps(5);
+    EXPECT_EQ(Ears(zone).Kinds(), (std::vector<std::string>{"Enter Rider", "Stay Rider", "Stay Rider",
+                                                            "Stay Rider", "Stay Rider"}));
+    EXPECT_EQ(counter->stays, 4);
+
+    cart.Node().SetPosition({3, 0, 0});
+    Steps(2);
+    EXPECT_EQ(Ears(zone).Kinds().back(), "Exit Rider");
+    EXPECT_EQ(Ears(zone).Count("Exit Rider"), 1);
+    cart.Node().SetPosition({1.4f, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Ears(zone).Kinds().back(), "Enter Rider");
+    sphere->SetRadius(0.05f);  // its settings change while it stands: out of the zone's reach
+    Steps(1);
+    EXPECT_EQ(Ears(zone).Kinds().back(), "Exit Rider");
+    EXPECT_EQ(counter->stays, 4);
 }
 
 // Standing volumes are placed again only when something changed: every kind of change is seen by
