@@ -94,6 +94,7 @@ const NavAgentParams& NavCrowd::Params(NavAgentId id) const {
 void NavCrowd::SetParams(NavAgentId id, const NavAgentParams& params) {
     CheckParams(params);
     CrowdAgent& agent = _data->Get(id);
+    agent.Touch();
     if (params.areaMask != agent.params.areaMask) {
         agent.filter = Navigation::AreaFilter(params.areaMask);
         agent.maskChanged = true;
@@ -118,6 +119,7 @@ bool NavCrowd::SetDestination(NavAgentId id, glm::vec3 destination) {
 
 void NavCrowd::ResetPath(NavAgentId id) {
     CrowdAgent& agent = _data->Get(id);
+    agent.Touch();
     agent.hasDestination = false;
     agent.status = NavPathStatus::Invalid;
     agent.arrived = false;
@@ -164,6 +166,7 @@ bool NavCrowd::IsOnMesh(NavAgentId id) const {
 void NavCrowd::Move(NavAgentId id, glm::vec3 offset) {
     CrowdAgent& agent = _data->Get(id);
     if (!agent.onMesh) return;
+    agent.Touch();
     const glm::vec3 to = agent.position + offset;
     agent.corridor.movePosition(Navigation::Ptr(to), _data->query.get(), &agent.filter);
     const float* p = agent.corridor.getPos();
@@ -175,6 +178,7 @@ bool NavCrowd::Warp(NavAgentId id, glm::vec3 position) {
     CrowdAgent& agent = _data->Get(id);
     const Navigation::MeshPoint snapped = _data->Snap(agent, position);
     if (snapped.ref == 0) return false;
+    agent.Touch();
     agent.corridor.reset(snapped.ref, Navigation::Ptr(snapped.point));
     agent.position = snapped.point;
     agent.velocity = glm::vec3{0.0f};

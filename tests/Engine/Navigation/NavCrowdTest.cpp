@@ -251,6 +251,33 @@ TEST(NavCrowdTest, LowerNumberPushesThroughAStandingAgent) {
     EXPECT_GT(std::abs(crowd.Position(b).z), 0.3f) << "the standing agent stepped aside";
 }
 
+// A standing agent's step reuses what its last one worked out; each change must still set it off.
+TEST(NavCrowdTest, AnAgentThatHasStoodStillWalksAgainAfterEveryKindOfChange) {
+    NavMesh mesh(NavTest::Corridor());
+    NavCrowd crowd(mesh);
+    const NavAgentId agent = crowd.AddAgent({-5, 0, 0});
+    auto standsAt = [&](glm::vec3 target) {
+        const bool reached = StepUntil(
+            crowd, 5, [&] { return glm::distance(crowd.Position(agent), target) < 0.05f; }, [] {});
+        for (int i = 0; i < 50; ++i) crowd.Step(Step);  // a second of standing still
+        return reached && glm::distance(crowd.Position(agent), target) < 0.05f &&
+               Speed2D(crowd.Velocity(agent)) < 1e-3f;
+    };
+    ASSERT_TRUE(crowd.SetDestination(agent, {-2, 0, 0}));
+    EXPECT_TRUE(standsAt({-2, 0, 0}));
+    ASSERT_TRUE(crowd.SetDestination(agent, {3, 0, 0}));
+    EXPECT_TRUE(standsAt({3, 0, 0})) << "a new destination";
+    ASSERT_TRUE(crowd.SetDestination(agent, {3, 0, 0.5f}));
+    EXPECT_TRUE(standsAt({3, 0, 0.5f})) << "a destination moved a little";
+    crowd.Move(agent, {-1, 0, 0});
+    EXPECT_TRUE(standsAt({3, 0, 0.5f})) << "moved away from it";
+    ASSERT_TRUE(crowd.Warp(agent, {-4, 0, 0}));
+    EXPECT_TRUE(standsAt({3, 0, 0.5f})) << "warped";
+    crowd.ResetPath(agent);
+    crowd.Move(agent, {0, 0, -0.5f});
+    EXPECT_TRUE(standsAt({3, 0, 0})) << "moved without a destination, it stays where it was put";
+}
+
 struct WalkCase {
     const char* name;
     float speed;

@@ -47,6 +47,23 @@ struct CrowdAgent {
 
     std::vector<std::uint32_t> neighbours;  // nearest first
     mutable std::optional<float> remaining;
+
+    /// Counts the changes of the corridor, the position, the filter and the mesh under the agent
+    /// (see Touch). What is worked out from them alone is kept with the count it was worked out at,
+    /// and holds while the count stays: an agent standing in a line costs next to nothing.
+    std::uint64_t version = 1;
+    /// The version at which keeping the agent on the mesh where it stood left it exactly as it was.
+    std::uint64_t stillAt = 0;
+    /// The corners steering heads for, and the version they were found at.
+    std::uint64_t cornersAt = 0;
+    struct SteerCorners {
+        static constexpr int Most = 2;
+        glm::vec3 points[Most];
+        int count = 0;
+        float left = 0;
+    } corners;
+
+    void Touch() { ++version; }
 };
 
 }  // namespace Engine::Navigation

@@ -20,9 +20,9 @@ struct CrowdData {
     NavCrowdSettings settings;
     NavMeshQueryPtr query;
     AvoidancePtr avoidance;
-    ProximityGridPtr grid;
-    int gridCapacity = 0;
-    float gridCell = 0;
+    /// The live agents by the cell of the neighbour grid they stand in (cell key, agent), sorted.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> cells;
+    std::vector<std::pair<float, std::uint32_t>> nearest;
     std::vector<std::unique_ptr<CrowdAgent>> agents;
     std::vector<std::uint32_t> freeSlots;
     std::deque<std::uint32_t> replans;

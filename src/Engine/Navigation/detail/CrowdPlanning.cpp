@@ -56,6 +56,7 @@ bool CrowdData::PlanTo(CrowdAgent& agent, glm::vec3 destination) {
     PolyPath plan = PlanPath(*query, agent.filter, start, destination, Extents());
     if (plan.status == NavPathStatus::Invalid) return false;
     agent.corridor.setCorridor(Ptr(plan.end), plan.polys.data(), static_cast<int>(plan.polys.size()));
+    agent.Touch();
     agent.destination = plan.destination;
     agent.status = plan.status;
     agent.arrived = false;
@@ -70,6 +71,7 @@ bool CrowdData::Retarget(CrowdAgent& agent, glm::vec3 destination) {
     if (!agent.hasDestination || agent.status != NavPathStatus::Complete || agent.maskChanged ||
         agent.replanQueued || glm::distance(destination, agent.request) > RetargetReach)
         return false;
+    agent.Touch();
     if (!agent.corridor.moveTargetPosition(Ptr(destination), query.get(), &agent.filter)) return false;
     const glm::vec3 reached = Target(agent.corridor);
     // Stopped short by an edge or an area the mask forbids: a real plan decides what happens.
@@ -99,6 +101,7 @@ void CrowdData::CheckRevision() {
     for (std::uint32_t i = 0; i < agents.size(); ++i) {
         CrowdAgent& agent = *agents[i];
         if (!agent.active || !agent.onMesh) continue;
+        agent.Touch();
         agent.boundaryStale = true;
         agent.remaining.reset();
         const glm::vec3 end = Target(agent.corridor);

@@ -1,7 +1,6 @@
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <new>
+#include <cstring>
 
 #include <DetourCommon.h>
 #include <glm/geometric.hpp>
@@ -17,7 +16,6 @@ constexpr int SteerCorners = 2;
 constexpr float ArriveDistance = 0.01f;
 // How far an agent looks for agents and walls to steer around, in its own radii.
 constexpr float QueryRangeInRadii = 12;
-constexpr int MaxCandidates = 128;
 constexpr int OverlapIterations = 4;
 constexpr float OverlapResolveFactor = 0.7f;
 
@@ -32,6 +30,23 @@ glm::vec3 Flat(glm::vec3 v) {
 
 bool Live(const CrowdAgent& agent) {
     return agent.active && agent.onMesh;
+}
+
+bool SameBits(glm::vec3 a, glm::vec3 b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The neighbour grid's cells, keyed so that the keys sort by x, then z.
+std::int32_t CellOf(float coordinate, float inverseCell) {
+    constexpr float Limit = 1 << 20;  // NaN and the far-off land on the limit
+    float cell = std::floor(coordinate * inverseCell);
+    if (!(cell >= -Limit)) cell = -Limit;
+    return static_cast<std::int32_t>(std::min(cell, Limit));
+}
+
+std::uint64_t CellKey(std::int32_t x, std::int32_t z) {
+    constexpr std::uint32_t Bias = 0x80000000u;
+    return (std::uint64_t(std::uint32_t(x) ^ Bias) << 32) | (std::uint32_t(z) ^ Bias);
 }
 
 /// Whether `a` must give way to `b`: to every agent of a lower or equal number.
@@ -77,44 +92,42 @@ void CrowdData::Substep(float dt) {
 }
 
 void CrowdData::FindNeighbours() {
-    int live = 0;
+    // A grid of cells as wide as the widest agent's range, as a sorted list: each agent looks
+    // into the cells its range covers, at most three by three.
     float maxRadius = 0;
-    for (const auto& a : agents) {
-        if (!Live(*a)) continue;
-        ++live;
-        maxRadius = std::max(maxRadius, a->params.radius);
-    }
-    const float cell = std::max(1.0f, QueryRangeInRadii * maxRadius);
-    if (!grid || gridCapacity < live || gridCell != cell) {
-        gridCapacity = std::max(64, 2 * live);
-        gridCell = cell;
-        grid.reset(dtAllocProximityGrid());
-        if (!grid || !grid->init(gridCapacity, gridCell)) throw std::bad_alloc();
-    }
-    grid->clear();
+    for (const auto& a : agents)
+        if (Live(*a)) maxRadius = std::max(maxRadius, a->params.radius);
+    const float inverseCell = 1.0f / std::max(1.0f, QueryRangeInRadii * maxRadius);
+    cells.clear();
     for (std::uint32_t i = 0; i < agents.size(); ++i)
         if (Live(*agents[i])) {
             const glm::vec3 p = agents[i]->position;
-            grid->addItem(static_cast<unsigned short>(i), p.x, p.z, p.x, p.z);
+            cells.emplace_back(CellKey(CellOf(p.x, inverseCell), CellOf(p.z, inverseCell)), i);
         }
-    std::array<unsigned short, MaxCandidates> ids{};
-    std::vector<std::pair<float, std::uint32_t>> nearest;
+    std::sort(cells.begin(), cells.end());
     const auto limit = static_cast<std::size_t>(std::max(0, settings.maxNeighbours));
     for (std::uint32_t i = 0; i < agents.size(); ++i) {
         CrowdAgent& a = *agents[i];
         a.neighbours.clear();
         if (!Live(a)) continue;
         const float range = a.params.radius * QueryRangeInRadii;
-        const int n = grid->queryItems(a.position.x - range, a.position.z - range, a.position.x + range,
-                                       a.position.z + range, ids.data(), MaxCandidates);
         nearest.clear();
-        for (int k = 0; k < n; ++k) {
-            const CrowdAgent& b = *agents[ids[static_cast<std::size_t>(k)]];
-            if (ids[static_cast<std::size_t>(k)] == i) continue;
-            if (std::abs(b.position.y - a.position.y) > 0.5f * (a.params.height + b.params.height)) continue;
-            const glm::vec3 d = Flat(b.position - a.position);
-            const float d2 = glm::dot(d, d);
-            if (d2 <= range * range) nearest.emplace_back(d2, ids[static_cast<std::size_t>(k)]);
+        const std::int32_t z0 = CellOf(a.position.z - range, inverseCell);
+        const std::int32_t z1 = CellOf(a.position.z + range, inverseCell);
+        const std::int32_t x1 = CellOf(a.position.x + range, inverseCell);
+        for (std::int32_t x = CellOf(a.position.x - range, inverseCell); x <= x1; ++x) {
+            const std::uint64_t last = CellKey(x, z1);
+            auto it = std::lower_bound(cells.begin(), cells.end(), std::make_pair(CellKey(x, z0), 0u));
+            for (; it != cells.end() && it->first <= last; ++it) {
+                const std::uint32_t j = it->second;
+                const CrowdAgent& b = *agents[j];
+                if (j == i) continue;
+                if (std::abs(b.position.y - a.position.y) > 0.5f * (a.params.height + b.params.height))
+                    continue;
+                const glm::vec3 d = Flat(b.position - a.position);
+                const float d2 = glm::dot(d, d);
+                if (d2 <= range * range) nearest.emplace_back(d2, j);
+            }
         }
         const auto keep = std::min(limit, nearest.size());
         std::partial_sort(nearest.begin(), nearest.begin() + static_cast<std::ptrdiff_t>(keep),
@@ -126,7 +139,14 @@ void CrowdData::FindNeighbours() {
 void CrowdData::Steer(CrowdAgent& a, float dt) {
     a.desired = glm::vec3{0.0f};
     if (!a.hasDestination || a.status == NavPathStatus::Invalid || a.arrived) return;
-    const Corners corners = CornersAhead(a, SteerCorners);
+    if (a.cornersAt != a.version) {
+        const Corners found = CornersAhead(a, SteerCorners);
+        std::copy_n(found.points, std::min(found.count, CrowdAgent::SteerCorners::Most), a.corners.points);
+        a.corners.count = found.count;
+        a.corners.left = found.left;
+        a.cornersAt = a.version;
+    }
+    const CrowdAgent::SteerCorners& corners = a.corners;
     const float stop = std::max(a.params.stoppingDistance, ArriveDistance);
     if (corners.left <= stop || corners.count == 0) {
         a.arrived = !a.params.autoBraking;
@@ -224,11 +244,24 @@ void CrowdData::ResolveOverlaps() {
 }
 
 void CrowdData::KeepOnMesh(CrowdAgent& a, float dt) {
+    // Moving to where it stands from the corridor that such a move left as it was gives the same
+    // again: the agent stays, and so do its corridor and what was worked out from them.
+    const bool staying = SameBits(a.next, a.position);
+    if (staying && a.stillAt == a.version) return;
     const glm::vec3 before = a.position;
+    const dtPolyRef poly = a.corridor.getFirstPoly();
+    const int polys = a.corridor.getPathCount();
     a.corridor.movePosition(Ptr(a.next), query.get(), &a.filter);
     const float* p = a.corridor.getPos();
     a.position = {p[0], p[1], p[2]};
     a.remaining.reset();
+    // The corridor's path changes only at its start, which is then another polygon or of another
+    // length.
+    if (staying && SameBits(a.position, before) && a.corridor.getFirstPoly() == poly &&
+        a.corridor.getPathCount() == polys)
+        a.stillAt = a.version;
+    else
+        a.Touch();
     // Held back by an edge of the mesh: the agent's velocity is what it could walk.
     if (std::hypot(a.position.x - a.next.x, a.position.z - a.next.z) > 1e-4f) {
         const glm::vec3 walked = Flat(a.position - before) / dt;

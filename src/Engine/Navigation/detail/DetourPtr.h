@@ -5,7 +5,6 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <DetourObstacleAvoidance.h>
-#include <DetourProximityGrid.h>
 #include <DetourTileCache.h>
 
 namespace Engine::Navigation {
@@ -19,8 +18,6 @@ using NavMeshPtr = std::unique_ptr<dtNavMesh, DetourDeleter<dtNavMesh, dtFreeNav
 using NavMeshQueryPtr = std::unique_ptr<dtNavMeshQuery, DetourDeleter<dtNavMeshQuery, dtFreeNavMeshQuery>>;
 using AvoidancePtr = std::unique_ptr<dtObstacleAvoidanceQuery,
                                      DetourDeleter<dtObstacleAvoidanceQuery, dtFreeObstacleAvoidanceQuery>>;
-using ProximityGridPtr =
-    std::unique_ptr<dtProximityGrid, DetourDeleter<dtProximityGrid, dtFreeProximityGrid>>;
 using TileCachePtr = std::unique_ptr<dtTileCache, DetourDeleter<dtTileCache, dtFreeTileCache>>;
 
 }  // namespace Engine::Navigation
