@@ -252,7 +252,7 @@ void Autoplayer::Walk() {
 }
 
 bool Autoplayer::WriteReport(const std::filesystem::path& file, std::string& error) {
-    _report.Finish(Now(), _policy.Balance());
+    _report.Finish(Now(), _policy.Balance(), _policy.LeftToBuy());
     std::ofstream out(file);
     out << _report.Json().dump(2) << "\n";
     if (!out) {

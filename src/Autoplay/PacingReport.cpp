@@ -45,9 +45,10 @@ void PacingReport::Frame(double time, double frameSeconds, int balance, bool idl
     _end = time;
 }
 
-void PacingReport::Finish(double time, int balance) {
+void PacingReport::Finish(double time, int balance, bool leftToBuy) {
     _end = time;
     _endBalance = balance;
+    _leftToBuy = leftToBuy;
 }
 
 std::optional<double> PacingReport::TutorialReached(const std::string& tutorial,
@@ -69,7 +70,7 @@ double PacingReport::LongestGap() const {
         longest = std::max(longest, p.time - last);
         last = p.time;
     }
-    return std::max(longest, _end - last);
+    return _leftToBuy ? std::max(longest, _end - last) : longest;
 }
 
 nlohmann::ordered_json PacingReport::Json() const {
@@ -121,6 +122,7 @@ nlohmann::ordered_json PacingReport::Json() const {
         for (const auto& [level, time] : _levels) allOpen = std::max(allOpen.value_or(0.0), time);
     summary["allLevelsOpen"] = orNull(allOpen);
     summary["purchases"] = _purchases.size();
+    summary["leftToBuy"] = _leftToBuy;
     summary["longestGapBetweenPurchases"] = Centis(LongestGap());
     summary["deadSeconds"] = Centis(_deadSeconds);
     summary["deadShare"] = _end > 0.0 ? std::round(_deadSeconds / _end * 1000.0) / 1000.0 : 0.0;

@@ -39,15 +39,17 @@ public:
     /// The balance after a frame at game time `time`, and the frame's length; `idle` when the
     /// player had nothing to do in it.
     void Frame(double time, double frameSeconds, int balance, bool idle);
-    void Finish(double time, int balance);
+    /// The run ended at `time`; `leftToBuy` when the game still had something to sell then.
+    void Finish(double time, int balance, bool leftToBuy = true);
 
     const std::vector<Purchase>& Purchases() const { return _purchases; }
     /// When the tutorial's step was first reached, if it was.
     std::optional<double> TutorialReached(const std::string& tutorial, const std::string& step) const;
     /// When level `level` was opened, if it was (level 1 at the start).
     std::optional<double> LevelOpenedAt(int level) const;
-    /// The longest stretch of game time without a purchase (from the start, between purchases, and
-    /// to the end of the run).
+    /// The longest stretch of game time without a purchase: from the start, between purchases, and
+    /// to the end of the run unless everything had been bought by then (the time after the last
+    /// purchase is no wait for a next one when there is nothing left to buy).
     double LongestGap() const;
     double DeadSeconds() const { return _deadSeconds; }
     double Seconds() const { return _end; }
@@ -72,6 +74,7 @@ private:
     double _deadSeconds = 0.0;
     double _end = 0.0;
     int _endBalance = 0;
+    bool _leftToBuy = true;
 };
 
 }  // namespace Autoplay

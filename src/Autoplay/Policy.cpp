@@ -83,10 +83,26 @@ Engine::SceneObject* ChildNamed(const Engine::SceneObject& object, const char* n
     return nullptr;
 }
 
+/// The trigger of the room named "upgrades" or "hiring".
+Brenvik::IdleGame::Trigger* RoomTrigger(const RoomsMenu& rooms, std::string_view room) {
+    return room == "upgrades" ? rooms.UpgradesTrigger() : rooms.HiringTrigger();
+}
+
 }  // namespace
 
 int Policy::Balance() const {
     return _survey.wallet ? _survey.wallet->Value() : 0;
+}
+
+bool Policy::LeftToBuy() const {
+    for (const auto& zone : _survey.zones)
+        if (zone && !zone->IsUnlocked()) return true;
+    for (const auto& [room, offers] : _offers)
+        if (!offers.empty()) return true;
+    if (!_survey.rooms) return false;
+    for (const char* room : {"upgrades", "hiring"})
+        if (Shown(RoomTrigger(*_survey.rooms, room)) && !_offers.contains(room)) return true;
+    return false;
 }
 
 Goal Policy::Next(double now) {
@@ -165,9 +181,7 @@ std::optional<Goal> Policy::BuyCheapest(double now) {
     for (const auto& [room, offers] : _offers) {
         for (const auto& [button, price] : offers) {
             if (price > balance || price >= bestPrice || GivenUp(room, now) || Refused(button)) continue;
-            auto* trigger = _survey.rooms ? (room == "upgrades" ? _survey.rooms->UpgradesTrigger()
-                                                                : _survey.rooms->HiringTrigger())
-                                          : nullptr;
+            auto* trigger = _survey.rooms ? RoomTrigger(*_survey.rooms, room) : nullptr;
             if (!Shown(trigger)) continue;
             bestPrice = price;
             best = Goal{Goal::Kind::Upgrade, room, trigger->Node().Position()};
@@ -186,8 +200,7 @@ std::optional<Goal> Policy::BuyCheapest(double now) {
 std::optional<Goal> Policy::LookIntoRooms(double now) {
     if (!_survey.rooms || Balance() <= 0) return std::nullopt;
     for (const char* room : {"upgrades", "hiring"}) {
-        auto* trigger = std::string_view(room) == "upgrades" ? _survey.rooms->UpgradesTrigger()
-                                                             : _survey.rooms->HiringTrigger();
+        auto* trigger = RoomTrigger(*_survey.rooms, room);
         if (!Shown(trigger) || _offers.contains(room) || GivenUp(room, now)) continue;
         Goal goal{Goal::Kind::Upgrade, room, trigger->Node().Position()};
         goal.done = [this, name = std::string(room)] { return _offers.contains(name); };

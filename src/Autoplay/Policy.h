@@ -54,6 +54,9 @@ public:
     const Engine::Button* OfferToTap();
 
     int Balance() const;
+    /// Whether the game still sells something: a zone not bought (shown or not yet), an offer
+    /// remembered from a room, or a room not looked into yet.
+    bool LeftToBuy() const;
 
 private:
     struct Offer {

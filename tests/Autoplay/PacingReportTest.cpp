@@ -8,19 +8,23 @@ namespace {
 
 using Autoplay::PacingReport;
 
-TEST(PacingReport, TheLongestGapCountsFromTheStartAndToTheEnd) {
+TEST(PacingReport, TheLongestGapCountsFromTheStartAndToTheEndWhileSomethingIsLeftToBuy) {
     struct Case {
         std::vector<double> purchases;
         double end;
+        bool leftToBuy;
         double longest;
     };
     for (const Case& c :
-         {Case{{}, 50.0, 50.0}, Case{{30.0, 40.0}, 45.0, 30.0}, Case{{10.0, 100.0, 130.0}, 400.0, 270.0},
-          Case{{10.0, 200.0, 210.0}, 220.0, 190.0}}) {
+         {Case{{}, 50.0, true, 50.0}, Case{{30.0, 40.0}, 45.0, true, 30.0},
+          Case{{10.0, 100.0, 130.0}, 400.0, true, 270.0}, Case{{10.0, 100.0, 130.0}, 400.0, false, 90.0},
+          Case{{10.0, 200.0, 210.0}, 220.0, true, 190.0}}) {
         PacingReport report;
         for (double t : c.purchases) report.Purchased({t, "BuyZone/X", "/X", 1, 10, 20});
-        report.Finish(c.end, 0);
-        EXPECT_DOUBLE_EQ(report.LongestGap(), c.longest) << c.purchases.size() << " purchases to " << c.end;
+        report.Finish(c.end, 0, c.leftToBuy);
+        EXPECT_DOUBLE_EQ(report.LongestGap(), c.longest)
+            << c.purchases.size() << " purchases to " << c.end << (c.leftToBuy ? "" : ", all bought");
+        EXPECT_EQ(report.Json()["summary"]["leftToBuy"], c.leftToBuy);
     }
 }
 
