@@ -264,7 +264,11 @@ std::optional<Goal> Policy::RunShower(double now) {
         auto* shower = ref.Get();
         auto* trigger = shower ? shower->ShowerTrigger() : nullptr;
         if (!Shown(shower) || !Shown(trigger)) continue;
-        auto waiting = [ref] { return ref && (ref->IsBusy() || ref->Count() > 0); };
+        // Standing there is of use only while a washed prisoner can go on: a full road after the
+        // shower makes every wash end in another.
+        auto waiting = [ref] {
+            return ref && (ref->IsBusy() || ref->Count() > 0) && ref->Onward() && ref->Onward()->HasRoom();
+        };
         if (!waiting()) continue;
         Goal goal{Goal::Kind::Shower, shower->Object().Path(), trigger->Node().Position()};
         if (GivenUp(goal.name, now)) continue;

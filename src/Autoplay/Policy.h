@@ -9,7 +9,8 @@
 //     (a room's offers are read off its panel when the player is in it, and remembered);
 //  3. stand on a cell's door button while a prisoner waits to go in or out, or waits at the cells'
 //     distributor for a free cell (a shut cell holds up the whole road behind it);
-//  4. run the shower while a prisoner waits in it or before it;
+//  4. run the shower while a prisoner waits in it or before it and the road after it has room (a
+//     wash that cannot hand its prisoner on is washed again, for nothing);
 //  5. carry what the player holds to the emptiest shelf that takes it, or throw it away when no
 //     shelf has room for any of it (full hands would starve the other shelves);
 //  6. fetch items for the emptiest shelf from a pickup that has them;

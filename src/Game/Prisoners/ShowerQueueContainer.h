@@ -26,6 +26,8 @@ public:
     bool IsCarrierOn() const { return _onShowerTriggerStayed; }
     /// The floor trigger a carrier stands on to run the wash.
     Brenvik::IdleGame::Trigger* ShowerTrigger() const { return _showerTrigger.Get(); }
+    /// Where a washed prisoner goes on to; while it has no room a wash ends in another wash.
+    const Distributor* Onward() const { return _distributor.Get(); }
     bool IsBusy() const { return _isShowerBusy; }
     bool IsWashing() const { return _isShowerWorking; }
     const Brenvik::IdleGame::Model::Timer& WashTimer() const { return _timer; }
