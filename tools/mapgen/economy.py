@@ -8,12 +8,16 @@ from layout import fence_path, floor_material, floor_path
 from places import LEVEL_GATES, LEVELS, level_mask, station, station_path, zone_spot
 from scene import comp, pad, ref, world_label
 
-# Prices grow by GROWTH from one level to the next; within a level each zone in reveal order costs
-# STEP more of the level's base than the one before, and the zone that opens the next level costs
-# GATE times the base.
+# Prices grow by GROWTH from one level to the next up to level GROWTH_UNTIL, and by LATE_GROWTH after
+# it: the late levels add cells and furniture, which carry no more prisoners than before, so their
+# prices stay near what the road earns in a couple of minutes. Within a level the zones in reveal
+# order rise evenly from the level's base to its dearest, which costs 1 + SPAN times the base however
+# many zones the level has, and the zone that opens the next level costs GATE times the base.
 BASE_PRICE = 40
 GROWTH = 1.5
-STEP = 0.5
+GROWTH_UNTIL = 6
+LATE_GROWTH = 1.1
+SPAN = 1.5
 GATE = 4
 ROOM = 1.5  # the upgrades room is the map-wide tutorial's second milestone: bought while prisoners still come
 
@@ -45,13 +49,15 @@ GATE_SHOWN = {2: True, 3: True, 4: True, 5: False, 6: True, 7: False, 8: False}
 ASSISTANT_ZONES = [("StackingAssistant1", 4, 1), ("StackingAssistant2", 4, 2), ("StackingAssistant3", 6, 3),
                    ("StackingAssistant4", 6, 4)]
 ASSISTANT_PRICE = 2
+ASSISTANT_STEP = 0.5
 
 SAVES = "/Saves"
 ZONE_SIZE = 2.6
 
 
 def level_base(level):
-    return BASE_PRICE * GROWTH ** (level - 1)
+    early = min(level, GROWTH_UNTIL)
+    return BASE_PRICE * GROWTH ** (early - 1) * LATE_GROWTH ** (level - early)
 
 
 def nice(price):
@@ -62,7 +68,7 @@ def nice(price):
 
 
 def zone_price(level, index):
-    return nice(level_base(level) * (1 + STEP * index))
+    return nice(level_base(level) * (1 + SPAN * index / (len(ZONES[level]) - 1)))
 
 
 def gate_price(level):
@@ -74,7 +80,7 @@ def assistant_price(number):
     """Each assistant costs more than the one before, from twice the base of its level on."""
     _, level, _ = ASSISTANT_ZONES[number - 1]
     first = min(n for _, l, n in ASSISTANT_ZONES if l == level)
-    return nice(level_base(level) * ASSISTANT_PRICE * (1 + STEP * (number - first)))
+    return nice(level_base(level) * ASSISTANT_PRICE * (1 + ASSISTANT_STEP * (number - first)))
 
 
 def level_path(level):
