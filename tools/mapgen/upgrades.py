@@ -7,10 +7,11 @@ from scene import comp, ref
 
 PANEL = "/Hud/UpgradesPanel"
 # (level, value, price) of each step; the player starts with capacity 5 and speed 5 (player.py).
-CAPACITY_LADDER = [(1, 7, 0), (2, 9, 150), (3, 12, 600), (4, 15, 2400)]
-SPEED_LADDER = [(1, 6, 0), (2, 7, 200), (3, 8, 800), (4, 9.5, 3200)]
+# The top steps come after the last level opens: faster, fuller hands are what still raises the
+# income once every station is bought.
+CAPACITY_LADDER = [(1, 7, 0), (2, 9, 150), (3, 12, 600), (4, 14, 900), (5, 16, 1100), (6, 18, 1300)]
+SPEED_LADDER = [(1, 6, 0), (2, 7, 200), (3, 8, 800), (4, 9, 1000), (5, 10, 1200), (6, 11, 1400)]
 BAR_WIDTH = 360
-BAR_STEP = BAR_WIDTH / 4
 BUTTON_SIZE = [420, 300]
 
 
@@ -46,7 +47,10 @@ def column(panel, name, label, x, colour):
 
 def shop_panel(scene, path, title, capacity_ladder, speed_ladder, prefix=""):
     """A shop panel with a capacity and a speed ladder (the upgrades room's, the hiring room's):
-    fills the panel at `path` and returns the settings both shops share, as paths from the root."""
+    fills the panel at `path` and returns the settings both shops share, as paths from the root.
+    Both ladders have the same number of steps; each fills its bar by an equal share."""
+    assert len(capacity_ladder) == len(speed_ladder)
+    steps = len(capacity_ladder)
     panel = scene.find(path)
     panel.components = []
     panel.with_(rect([0.5, 0], [0, 620], [1000, 820]), comp("Image", _colour=[0.1, 0.12, 0.16, 0.9]))
@@ -72,7 +76,7 @@ def shop_panel(scene, path, title, capacity_ladder, speed_ladder, prefix=""):
         _fillSpeedImage=at("SpeedBar"), _speedPriceText=at("SpeedButton/Price"),
         _speedUpgrades=ladder_assets(scene, "SpeedUpgrade", speed_ladder, prefix),
         _imageForBlockSpeed=at("SpeedButton/Cover"), _defaultSize=BUTTON_SIZE, _arrowUI=at("Arrow"),
-        _background=at("Background"), _exitButton=at("Exit"), _imageFillWidthStep=BAR_STEP, _upgradesMaxLevel=4)
+        _background=at("Background"), _exitButton=at("Exit"), _imageFillWidthStep=BAR_WIDTH / steps, _upgradesMaxLevel=steps)
 
 
 def build(scene, prison):
