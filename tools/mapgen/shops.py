@@ -52,8 +52,10 @@ ROAD = {"UniformCounter": [shop_line("Canteen")], "Canteen": [shop_line("IdDesk"
 # later shop not bought yet is passed by. The uniform counter's prisoners wait for the canteen, so
 # the first bus's prisoners are still on the road when the map-wide tutorial leads the player to it.
 BYPASS = {"Canteen": AFTER_SHOPS, "IdDesk": AFTER_SHOPS, "Library": AFTER_SHOPS}
-# Shop -> (items taken off the shelf per sale, bills per sale).
-SALES = {"UniformCounter": (1, 3), "Canteen": (2, 4), "IdDesk": (2, 5), "Library": (3, 6), "Infirmary": (3, 8)}
+# Shop -> (items taken off the shelf per sale, bills per sale). Carrying the items is what holds up
+# the road once the pool is out on it, so a later shop pays more for each item it takes: buying it
+# raises what every carried item earns.
+SALES = {"UniformCounter": (1, 3), "Canteen": (2, 4), "IdDesk": (2, 5), "Library": (2, 8), "Infirmary": (2, 10)}
 SHELF_CAPACITY = 10
 PICKUP_CAPACITY = 8
 LINE_LENGTH = 5
