@@ -22,8 +22,8 @@ CAPACITY = 4
 # The hiring room's ladders, (level, value, price) per step, applied to every hired assistant; the
 # first assistant always walks at FIRST_SPEED.
 # The top steps are late-game prices, bought after the last level opens.
-CAPACITY_LADDER = [(1, 5, 0), (2, 6, 300), (3, 8, 1000), (4, 10, 1200)]
-SPEED_LADDER = [(1, 4, 0), (2, 4.5, 400), (3, 5, 1200), (4, 6, 1300)]
+CAPACITY_LADDER = [(1, 5, 0), (2, 6, 300), (3, 8, 1000), (4, 10, 1100)]
+SPEED_LADDER = [(1, 4, 0), (2, 4.5, 400), (3, 5, 1200), (4, 6, 1200)]
 FIRST_SPEED = 4.5
 # Pause between the hire and the first walk, and between two searches for a producer or consumer.
 START_DELAY = 1.0

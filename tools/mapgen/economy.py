@@ -18,7 +18,7 @@ GROWTH = 1.5
 GROWTH_UNTIL = 6
 LATE_GROWTH = 1.1
 SPAN = 1.5
-GATE = 4
+GATE = 3.5
 ROOM = 1.5  # the upgrades room is the map-wide tutorial's second milestone: bought while prisoners still come
 
 # Level -> its zones in reveal order: (station the zone unlocks, kind, shown from the start).

@@ -9,8 +9,8 @@ PANEL = "/Hud/UpgradesPanel"
 # (level, value, price) of each step; the player starts with capacity 5 and speed 5 (player.py).
 # The top steps come after the last level opens: faster, fuller hands are what still raises the
 # income once every station is bought.
-CAPACITY_LADDER = [(1, 7, 0), (2, 9, 150), (3, 12, 600), (4, 14, 900), (5, 16, 1100), (6, 18, 1300)]
-SPEED_LADDER = [(1, 6, 0), (2, 7, 200), (3, 8, 800), (4, 9, 1000), (5, 10, 1200), (6, 11, 1400)]
+CAPACITY_LADDER = [(1, 7, 0), (2, 9, 150), (3, 12, 600), (4, 14, 900), (5, 16, 1100), (6, 18, 1200)]
+SPEED_LADDER = [(1, 6, 0), (2, 7, 200), (3, 8, 800), (4, 9, 1000), (5, 10, 1100), (6, 11, 1200)]
 BAR_WIDTH = 360
 BUTTON_SIZE = [420, 300]
 
