@@ -46,6 +46,7 @@ struct CrowdAgent {
     std::optional<glm::vec3> cutEnd;
 
     std::vector<std::uint32_t> neighbours;  // nearest first
+    bool neighboursFound = false;
     mutable std::optional<float> remaining;
 
     /// Counts the changes of the corridor, the position, the filter and the mesh under the agent

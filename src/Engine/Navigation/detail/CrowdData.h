@@ -23,6 +23,17 @@ struct CrowdData {
     /// The live agents by the cell of the neighbour grid they stand in (cell key, agent), sorted.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> cells;
     std::vector<std::pair<float, std::uint32_t>> nearest;
+    /// Each agent slot as the last neighbour search saw it. An agent that did not change, with no
+    /// cell near it stirred (an agent came, went or moved there), keeps the neighbours it had.
+    struct Seen {
+        bool live = false;
+        bool changed = false;  // in the search under way
+        glm::vec3 position{0.0f};
+        float radius = 0, height = 0;
+    };
+    std::vector<Seen> seen;
+    std::vector<std::uint64_t> stirred;  // cell keys, sorted
+    float seenInverseCell = 0;
     std::vector<std::unique_ptr<CrowdAgent>> agents;
     std::vector<std::uint32_t> freeSlots;
     std::deque<std::uint32_t> replans;
@@ -59,6 +70,9 @@ struct CrowdData {
     // Steering (CrowdSteering.cpp).
     void Substep(float dt);
     void FindNeighbours();
+    /// Notes which agents changed since the last search and the cells they stirred; true when the
+    /// grid itself changed and every agent must search afresh.
+    bool NoteChanges(float inverseCell);
     void Steer(CrowdAgent& agent, float dt);
     void Avoid(CrowdAgent& agent);
     void Accelerate(CrowdAgent& agent, float dt);

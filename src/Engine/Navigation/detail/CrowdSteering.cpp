@@ -98,6 +98,7 @@ void CrowdData::FindNeighbours() {
     for (const auto& a : agents)
         if (Live(*a)) maxRadius = std::max(maxRadius, a->params.radius);
     const float inverseCell = 1.0f / std::max(1.0f, QueryRangeInRadii * maxRadius);
+    const bool regrid = NoteChanges(inverseCell);
     cells.clear();
     for (std::uint32_t i = 0; i < agents.size(); ++i)
         if (Live(*agents[i])) {
@@ -108,14 +109,27 @@ void CrowdData::FindNeighbours() {
     const auto limit = static_cast<std::size_t>(std::max(0, settings.maxNeighbours));
     for (std::uint32_t i = 0; i < agents.size(); ++i) {
         CrowdAgent& a = *agents[i];
-        a.neighbours.clear();
-        if (!Live(a)) continue;
+        if (!Live(a)) {
+            a.neighbours.clear();
+            continue;
+        }
         const float range = a.params.radius * QueryRangeInRadii;
-        nearest.clear();
         const std::int32_t z0 = CellOf(a.position.z - range, inverseCell);
         const std::int32_t z1 = CellOf(a.position.z + range, inverseCell);
+        const std::int32_t x0 = CellOf(a.position.x - range, inverseCell);
         const std::int32_t x1 = CellOf(a.position.x + range, inverseCell);
-        for (std::int32_t x = CellOf(a.position.x - range, inverseCell); x <= x1; ++x) {
+        auto quiet = [&] {
+            for (std::int32_t x = x0; x <= x1; ++x) {
+                auto it = std::lower_bound(stirred.begin(), stirred.end(), CellKey(x, z0));
+                if (it != stirred.end() && *it <= CellKey(x, z1)) return false;
+            }
+            return true;
+        };
+        if (!regrid && a.neighboursFound && !seen[i].changed && quiet()) continue;
+        a.neighboursFound = true;
+        a.neighbours.clear();
+        nearest.clear();
+        for (std::int32_t x = x0; x <= x1; ++x) {
             const std::uint64_t last = CellKey(x, z1);
             auto it = std::lower_bound(cells.begin(), cells.end(), std::make_pair(CellKey(x, z0), 0u));
             for (; it != cells.end() && it->first <= last; ++it) {
@@ -134,6 +148,33 @@ void CrowdData::FindNeighbours() {
                           nearest.end());
         for (std::size_t k = 0; k < keep; ++k) a.neighbours.push_back(nearest[k].second);
     }
+}
+
+bool CrowdData::NoteChanges(float inverseCell) {
+    const bool regrid = inverseCell != seenInverseCell;
+    seenInverseCell = inverseCell;
+    seen.resize(agents.size());
+    stirred.clear();
+    auto cellOf = [inverseCell](glm::vec3 p) {
+        return CellKey(CellOf(p.x, inverseCell), CellOf(p.z, inverseCell));
+    };
+    for (std::uint32_t i = 0; i < agents.size(); ++i) {
+        const CrowdAgent& a = *agents[i];
+        Seen& was = seen[i];
+        const bool live = Live(a);
+        was.changed =
+            live != was.live || (live && (!SameBits(a.position, was.position) ||
+                                          a.params.radius != was.radius || a.params.height != was.height));
+        if (!was.changed) continue;
+        if (was.live) stirred.push_back(cellOf(was.position));
+        if (live) stirred.push_back(cellOf(a.position));
+        was.live = live;
+        was.position = a.position;
+        was.radius = a.params.radius;
+        was.height = a.params.height;
+    }
+    std::sort(stirred.begin(), stirred.end());
+    return regrid;
 }
 
 void CrowdData::Steer(CrowdAgent& a, float dt) {
