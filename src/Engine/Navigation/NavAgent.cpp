@@ -1,6 +1,7 @@
 #include "Engine/Navigation/NavAgent.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include <glm/gtc/constants.hpp>
@@ -188,13 +189,17 @@ void NavAgent::PushParams() {
 }
 
 void NavAgent::PutNodeWhereAgentIs() {
-    Node().SetPosition(_system->Crowd()->Position(_id));
+    _putAt = _system->Crowd()->Position(_id);
+    Node().SetPosition(_putAt);
+    _putStamp = Node().WorldStamp();
 }
 
 void NavAgent::FollowCrowd(float dt) {
     const NavCrowd& crowd = *_system->Crowd();
     if (!crowd.IsOnMesh(_id)) return;
-    PutNodeWhereAgentIs();
+    // Put again where it was put, under the same parents, the node would come out the same.
+    const glm::vec3 at = crowd.Position(_id);
+    if (Node().WorldStamp() != _putStamp || std::memcmp(&at, &_putAt, sizeof at) != 0) PutNodeWhereAgentIs();
     if (_updateRotation)
         TurnTowards(Node(), crowd.Velocity(_id), glm::radians(AtLeast(_angularSpeed, 0)) * dt);
 }

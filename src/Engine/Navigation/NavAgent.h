@@ -8,6 +8,7 @@
 //
 // The agent owns its node's position while it walks: the next physics step puts back a node that
 // code moved. To teleport an agent, call `Warp`; to walk it by a step, call `Move`.
+#include <cstdint>
 #include <memory>
 
 #include <glm/vec3.hpp>
@@ -114,6 +115,10 @@ private:
     NavigationSystem* _system = nullptr;
     std::size_t _slot = 0;
     NavAgentId _id;
+    // Where the node was last put and its world stamp just after: with both the same again, the
+    // node already stands where the agent is.
+    glm::vec3 _putAt{0.0f};
+    std::uint64_t _putStamp = ~std::uint64_t{0};
 };
 
 }  // namespace Engine
