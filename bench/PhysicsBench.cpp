@@ -65,18 +65,24 @@ struct Yard {
         world.Start();
     }
 
-    // Straight lines, turning back at the edges of the area.
-    void Walk() {
-        for (std::size_t i = 0; i < walkers.size(); ++i) {
+    // Straight lines, turning back at the edges of the area; with `every` above 1 only one walker
+    // in `every` walks, and the others stand (as prisoners in a line do).
+    void Walk(std::size_t every = 1) {
+        for (std::size_t i = 0; i < walkers.size(); i += every) {
             glm::vec3 p = walkers[i]->Position() + velocities[i] * Step;
             for (int axis : {0, 2})
                 if (p[axis] < 0 || p[axis] > Area) velocities[i][axis] = -velocities[i][axis];
             walkers[i]->SetPosition(p);
         }
     }
-    // Sets every zone where it is: nothing moves, but each zone counts as moved.
+    // Moves every zone off and back where it was: nothing moves, but each zone counts as moved
+    // (a node put where it already stands would not).
     void TouchZones() {
-        for (Engine::SceneNode* zone : zones) zone->SetLocalPosition(zone->LocalPosition());
+        for (Engine::SceneNode* zone : zones) {
+            const glm::vec3 at = zone->LocalPosition();
+            zone->SetLocalPosition(at + glm::vec3(1, 0, 0));
+            zone->SetLocalPosition(at);
+        }
     }
     void PhysicsStep() { world.GetScene().System<Engine::PhysicsWorld>().PhysicsStep(Step); }
 
@@ -86,12 +92,12 @@ struct Yard {
     std::vector<glm::vec3> velocities;
 };
 
-void RunYard(benchmark::State& state, bool touchZones) {
+void RunYard(benchmark::State& state, bool touchZones, std::size_t walkingEvery = 1) {
     Yard yard(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     auto& physics = yard.world.GetScene().System<Engine::PhysicsWorld>();
     std::size_t overlaps = 0;
     for (auto _ : state) {
-        yard.Walk();
+        yard.Walk(walkingEvery);
         if (touchZones) yard.TouchZones();
         physics.PhysicsStep(Step);
         overlaps += physics.OverlapCount();
@@ -108,6 +114,16 @@ BENCHMARK(PhysicsStepWithWalkersAndZones)
     ->Args({300, 300})
     ->Args({1000, 300})
     ->Args({3000, 300})
+    ->Args({300, 3000})
+    ->Unit(benchmark::kMicrosecond);
+
+// The same yard with one walker in ten walking and the others standing where they are: only the
+// volumes that moved are tested again, a pair of two that did not keeps its overlap.
+void PhysicsStepWithATenthOfTheWalkersWalking(benchmark::State& state) {
+    RunYard(state, false, 10);
+}
+BENCHMARK(PhysicsStepWithATenthOfTheWalkersWalking)
+    ->Args({300, 300})
     ->Args({300, 3000})
     ->Unit(benchmark::kMicrosecond);
 
