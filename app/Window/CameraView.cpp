@@ -5,7 +5,10 @@
 namespace Gaolkeeper {
 
 ViewProjection CameraView::Of(const Engine::Scene& scene, int width, int height) {
-    const Engine::Camera* camera = Engine::Camera::Main(scene);
+    return Of(Engine::Camera::Main(scene), width, height);
+}
+
+ViewProjection CameraView::Of(const Engine::Camera* camera, int width, int height) {
     if (!camera) {
         glm::quat tilt = Engine::SceneNode::QuatFromEuler({DefaultPitch, 0.0f, 0.0f});
         return ViewProjection(DefaultEye, tilt, DefaultHalfHeight, width, height);

@@ -1,6 +1,7 @@
 #pragma once
 // The view a frame of the scene is drawn through: the main camera (placed by the camera brain)
 // seen orthographically, or a default tilted view over the origin when the scene has no camera.
+#include "Engine/Camera/Camera.h"
 #include "Engine/Core/Scene.h"
 #include "Window/ViewProjection.h"
 
@@ -15,6 +16,9 @@ public:
 
     /// The view of `scene` on a `width` x `height` pixel screen.
     static ViewProjection Of(const Engine::Scene& scene, int width, int height);
+    /// The same through `camera`, the scene's main camera found already (null: none), since finding
+    /// it walks the whole scene.
+    static ViewProjection Of(const Engine::Camera* camera, int width, int height);
 };
 
 }  // namespace Gaolkeeper

@@ -44,7 +44,7 @@ void FrameRenderer::Draw(Engine::World& world) {
     const Engine::Scene& scene = world.ActiveScene();
     const Engine::Camera* camera = Engine::Camera::Main(scene);
     _drawables.Collect(scene, camera ? camera->CullingMask() : -1);
-    ViewProjection view = CameraView::Of(scene, width, height);
+    ViewProjection view = CameraView::Of(camera, width, height);
     _scene.Draw(_drawables.meshes, view);
     DrawWorldTexts(view);
     DrawScreenCanvases(width, height);

@@ -83,7 +83,7 @@ void UiLayout::Buttons(const Engine::Scene& scene, int width, int height, Button
         AddButton(object, map, rect, areas);
     };
     // World-space canvases are drawn far to near.
-    ViewProjection view = CameraView::Of(scene, width, height);
+    ViewProjection view = CameraView::Of(camera, width, height);
     std::vector<std::pair<float, Engine::Canvas*>> world;
     for (auto* canvas : drawables.canvases)
         if (canvas->RenderSpace() == Engine::Canvas::Space::World)
