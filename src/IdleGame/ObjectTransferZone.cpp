@@ -1,6 +1,7 @@
 #include "IdleGame/ObjectTransferZone.h"
 
 #include "Engine/Core/Errors.h"
+#include "IdleGame/PlayerStackPresenter.h"
 
 namespace Brenvik::IdleGame {
 
@@ -20,6 +21,8 @@ int ObjectTransferZone::IndexOfAccepted(StackPresenter& enteredStack) const {
 }
 
 bool ObjectTransferZone::CanInteract(StackPresenter& enteredStack) {
+    const auto* carried = dynamic_cast<const PlayerStackPresenter*>(&enteredStack);
+    if (carried && _selfStack && !carried->LoadsFrom(*_selfStack)) return false;
     return IndexOfAccepted(enteredStack) >= 0;
 }
 

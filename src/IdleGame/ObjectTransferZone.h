@@ -7,7 +7,8 @@
 namespace Brenvik::IdleGame {
 
 /// Each period gives every carried stack the oldest item of the zone's own stack that it accepts,
-/// and raises `Transfered`; an item creator fills the own stack and counts the items taken.
+/// and raises `Transfered`; an item creator fills the own stack and counts the items taken. A carried
+/// stack told to load elsewhere gets nothing.
 class ObjectTransferZone : public StackInteractableZone {
 public:
     static constexpr const char* TypeName = "ObjectTransferZone";

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/SceneObject.h"
 #include "Game/Assistants/StackingAssistent.h"
-#include "IdleGame/StackPresenter.h"
+#include "IdleGame/PlayerStackPresenter.h"
 #include "IdleGame/StackPresenterTrigger.h"
 
 void MoveToProducerState::CollectCandidates(
@@ -16,4 +16,8 @@ void MoveToProducerState::CollectCandidates(
 Engine::SceneNode* MoveToProducerState::TargetOf(Brenvik::IdleGame::StackPresenter& chosen) const {
     auto* trigger = chosen.GetComponentInChildren<Brenvik::IdleGame::StackPresenterTrigger>(true);
     return trigger ? &trigger->Node() : nullptr;
+}
+
+void MoveToProducerState::OnChosen(StackingAssistent& assistant, Brenvik::IdleGame::StackPresenter& chosen) {
+    if (auto* carried = assistant.StackPresenter()) carried->LoadOnlyFrom(&chosen);
 }

@@ -16,4 +16,6 @@ protected:
         return sorted.back().Get();
     }
     Engine::SceneNode* TargetOf(Brenvik::IdleGame::StackPresenter& chosen) const override;
+    /// From now on only the chosen producer loads the assistant, not one it crosses on its way.
+    void OnChosen(StackingAssistent& assistant, Brenvik::IdleGame::StackPresenter& chosen) override;
 };

@@ -40,6 +40,7 @@ void MoveToTargetState::Pass() {
     Engine::SceneNode* target = chosen ? TargetOf(*chosen) : nullptr;
     if (!target) return;
     _target = target;
+    OnChosen(*assistant, *chosen);
     assistant->ChangeTargetTransform(target);
     assistant->Move(TargetPosition());
 }

@@ -40,6 +40,8 @@ protected:
         const std::vector<Engine::Ref<Brenvik::IdleGame::StackPresenter>>& sorted) const = 0;
     /// The node the assistant walks to at the chosen stack.
     virtual Engine::SceneNode* TargetOf(Brenvik::IdleGame::StackPresenter& chosen) const = 0;
+    /// The assistant was just sent to `chosen`.
+    virtual void OnChosen(StackingAssistent& /*assistant*/, Brenvik::IdleGame::StackPresenter& /*chosen*/) {}
 
 private:
     Engine::Task Search();

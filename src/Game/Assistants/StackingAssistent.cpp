@@ -7,6 +7,7 @@
 #include "Game/Prisoners/ConsumersContainer.h"
 #include "Game/Prisoners/ProdusersContainer.h"
 #include "IdleGame/BoxStackView.h"
+#include "IdleGame/PlayerStackPresenter.h"
 #include "IdleGame/StackPresenter.h"
 
 namespace {
@@ -34,6 +35,8 @@ void StackingAssistent::Awake() {
     Assistant::Awake();
     _stateMachine = GetComponent<AssistantStateMachine>();
     _assistantStack = GetComponentInChildren<Brenvik::IdleGame::BoxStackView>(true);
+    // It loads only at the producer it walks to, and at none before it has chosen one.
+    if (auto* carried = StackPresenter()) carried->LoadOnlyFrom(nullptr);
     // Filled when the object is first awake rather than at its first frame: a hire replayed at load
     // may start the state machine before this object's first frame comes.
     CollectChildren(producersContainer.Get(), _producerItemCreators);

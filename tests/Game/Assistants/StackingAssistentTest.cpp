@@ -57,6 +57,27 @@ TEST(StackingAssistent, CyclesThroughItsFourStatesAndCarriesAFullLoadToAShelfTha
         << "the second load comes from the laundry, still the fullest";
 }
 
+TEST(StackingAssistent, TakesNothingAtAProducerItCrossesSoItsLoadEmptiesAtOneShelf) {
+    AssistantsWorld f;
+    f.world.Start();
+    f.Fill("/Producers/Laundry", 4, 2);
+    f.Fill("/Producers/Kitchen", 5, 5);
+    StackingAssistent& a1 = f.Assistant("A1");
+    a1.Object().SetActive(true);
+    // Behind the laundry: the way to the fuller kitchen leads straight through it.
+    f.Get<Engine::NavAgent>("/Workers/A1").Warp({-6, 0, 8});
+    f.world.StepFrames(2);
+    a1.Hire();
+
+    ASSERT_TRUE(f.world.StepUntil([&] { return AssistantsWorld::StateOf(a1) == "AcceptGoodsState"; }, 20.0));
+    EXPECT_EQ(f.Stack("/Producers/Laundry").Count(), 2) << "no uniform taken on the way";
+    ASSERT_TRUE(f.world.StepUntil([&] { return AssistantsWorld::StateOf(a1) == "PutGoodsState"; }, 20.0));
+    EXPECT_TRUE(
+        f.world.StepUntil([&] { return AssistantsWorld::StateOf(a1) == "MoveToProducerState"; }, 20.0))
+        << "the shelf took the whole load";
+    EXPECT_EQ(f.Stack("/Consumers/CanteenShelf").Count(), 3);
+}
+
 TEST(StackingAssistent, WithNoActiveProducerItWaitsAndGoesToOneOnceItIsUnlocked) {
     AssistantsWorld f;
     f.Object("/Producers/Laundry").SetActive(false);
