@@ -6,13 +6,14 @@
 // Axes: +X right, +Y up, +Z forward. Euler angles are degrees; a rotation (x, y, z) turns about Z
 // first, then X, then Y, and Euler angles read back lie in 0..360.
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+
+#include "Engine/Core/SameBits.h"
 
 namespace Engine {
 
@@ -91,7 +92,7 @@ private:
     /// world placement (its matrix, the physics world's standing volumes) need not work it out again.
     template <typename T>
     void Place(T& field, const T& value) {
-        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        if (SameBits(field, value)) return;
         field = value;
         Touch();
     }

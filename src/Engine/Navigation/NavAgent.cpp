@@ -1,13 +1,13 @@
 #include "Engine/Navigation/NavAgent.h"
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/SameBits.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Physics/PhysicsWorld.h"
@@ -199,7 +199,7 @@ void NavAgent::FollowCrowd(float dt) {
     if (!crowd.IsOnMesh(_id)) return;
     // Put again where it was put, under the same parents, the node would come out the same.
     const glm::vec3 at = crowd.Position(_id);
-    if (Node().WorldStamp() != _putStamp || std::memcmp(&at, &_putAt, sizeof at) != 0) PutNodeWhereAgentIs();
+    if (Node().WorldStamp() != _putStamp || !SameBits(at, _putAt)) PutNodeWhereAgentIs();
     if (_updateRotation)
         TurnTowards(Node(), crowd.Velocity(_id), glm::radians(AtLeast(_angularSpeed, 0)) * dt);
 }

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include <DetourCommon.h>
 #include <glm/geometric.hpp>
 
+#include "Engine/Core/SameBits.h"
 #include "Engine/Navigation/detail/CrowdData.h"
 
 namespace Engine::Navigation {
@@ -30,10 +30,6 @@ glm::vec3 Flat(glm::vec3 v) {
 
 bool Live(const CrowdAgent& agent) {
     return agent.active && agent.onMesh;
-}
-
-bool SameBits(glm::vec3 a, glm::vec3 b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 // The neighbour grid's cells, keyed so that the keys sort by x, then z.
