@@ -29,8 +29,8 @@ void CheckLevelBuyZoneMasks(const Engine::Scene& scene, Engine::SceneFileErrors&
             if (dropped == 0) continue;
             errors.Add(
                 higher->Object().Path(), "LevelBuyZone._navMeshMaskId",
-                fmt::format("mask {} drops area {} that {} (in level {}) opens; buying a level replaces "
-                            "the player's mask, so each level's mask holds every lower level's areas",
+                fmt::format("mask {} drops area {} that {} (_buyZoneLevelLocated {}) opens; buying a level "
+                            "replaces the player's mask, so each level's mask holds every lower level's areas",
                             higher->NavMeshMaskId(), Bits(dropped), lower->Object().Path(),
                             lower->BuyZoneLevelLocated()));
         }

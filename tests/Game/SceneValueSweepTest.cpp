@@ -3,9 +3,11 @@
 // without anything raising (the world is strict: a contained error fails the run too).
 //
 // CI runs a random sample (the seed is printed; GK_SWEEP_SEED=N runs the same one again);
-// GK_SWEEP=all runs every setting with every value.
+// GK_SWEEP=all runs every setting with every value; GK_SWEEP_PART=K/N runs only the K-th of N
+// equal parts of it (K from 1), so the whole sweep can run in N processes side by side.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -94,12 +96,15 @@ std::string WithValue(const json& document, const Setting& setting, const std::s
     return text;
 }
 
-// A refusal is clear when a fault names the setting, or (for a value that is no JSON number) the
-// place in the text.
+// A refusal is clear when a fault names the setting (as its field, or in its message when the fault
+// is between two settings, such as one gate's mask against another gate's level), or (for a value
+// that is no JSON number) the place in the text.
 bool NamesTheSetting(const std::vector<Engine::SceneFileError>& errors, const Setting& setting) {
     for (const auto& e : errors) {
         if (e.line > 0) return true;
-        if (!setting.name.empty() && e.field.find(setting.name) != std::string::npos) return true;
+        if (setting.name.empty()) continue;
+        if (e.field.find(setting.name) != std::string::npos) return true;
+        if (e.message.find(setting.name) != std::string::npos) return true;
     }
     return false;
 }
@@ -162,6 +167,13 @@ TEST(SceneValueSweepTest, ExtremeValuesAreRefusedOrRunWithoutRaising) {
         std::mt19937_64 random(seed);
         std::shuffle(runs.begin(), runs.end(), random);
         runs.resize(std::min<std::size_t>(runs.size(), 120));
+    } else if (const char* part = std::getenv("GK_SWEEP_PART")) {
+        unsigned k = 0, n = 0;
+        ASSERT_EQ(std::sscanf(part, "%u/%u", &k, &n), 2) << "GK_SWEEP_PART is K/N, got " << part;
+        ASSERT_TRUE(k >= 1 && k <= n) << "GK_SWEEP_PART wants 1 <= K <= N, got " << part;
+        std::vector<SweepRun> mine;
+        for (std::size_t i = k - 1; i < runs.size(); i += n) mine.push_back(runs[i]);
+        runs = std::move(mine);
     }
     std::cout << "[ sweep    ] " << runs.size() << " runs of " << settings.size() * ExtremeValues.size()
               << " (GK_SWEEP_SEED=" << seed << ")\n";

@@ -25,7 +25,9 @@ TEST(LevelBuyZoneMasks, AHigherLevelsMaskThatDropsALowerLevelsAreaIsAFault) {
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0].objectPath, "/Gate3");
     EXPECT_EQ(faults[0].field, "LevelBuyZone._navMeshMaskId");
-    EXPECT_NE(faults[0].message.find("drops area 2 that /Gate2"), std::string::npos) << faults[0].message;
+    // The other gate's level is named too: changing either setting can make the fault.
+    EXPECT_NE(faults[0].message.find("drops area 2 that /Gate2 (_buyZoneLevelLocated 1)"), std::string::npos)
+        << faults[0].message;
 }
 
 }  // namespace
