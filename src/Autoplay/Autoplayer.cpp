@@ -17,6 +17,7 @@
 #include "Game/Prisoners/Store.h"
 #include "IdleGame/BuyZonePresenter.h"
 #include "IdleGame/LevelBuyZone.h"
+#include "IdleGame/Model/BuyZone.h"
 #include "IdleGame/SoftCurrencyHolder.h"
 #include "IdleGame/StackPresenter.h"
 
@@ -142,15 +143,20 @@ void Autoplayer::OnUnlocked(const BuyZonePresenter& zone) {
     const auto* level = dynamic_cast<const Brenvik::IdleGame::LevelBuyZone*>(&zone);
     if (level) _report.LevelOpened(Now(), level->BuyZoneLevelLocated() + 1);
     _nextLook = Now();
-    const bool bought = _goal && _goal->kind == Goal::Kind::Buy && _goal->name == zone.Object().Path();
-    if (!bought) {
+    const bool aimedAt = _goal && _goal->kind == Goal::Kind::Buy && _goal->name == zone.Object().Path();
+    // A zone paid off while the player walked another errand over it (a tutorial's pointer leads
+    // across gates) is bought all the same; one opened without payment keeps its record unpaid.
+    const bool paid = zone.Record() && zone.Record()->CurrentCost() == 0;
+    if (!aimedAt && !paid) {
         Log(fmt::format("{} opened by the game", zone.Object().Path()));
         return;
     }
-    _report.Purchased({Now(), zone.GUID(), zone.Object().Path(), LevelOf(zone.Node()), zone.TotalCost(),
-                       _balanceOnArrival});
-    Log(fmt::format("bought {} for {} (balance {} before)", zone.Object().Path(), zone.TotalCost(),
-                    _balanceOnArrival));
+    // On the way, the balance before is what is left after paying plus the price.
+    const int before = aimedAt ? _balanceOnArrival : _policy.Balance() + zone.TotalCost();
+    _report.Purchased(
+        {Now(), zone.GUID(), zone.Object().Path(), LevelOf(zone.Node()), zone.TotalCost(), before});
+    Log(fmt::format("bought {} for {} (balance {} before{})", zone.Object().Path(), zone.TotalCost(), before,
+                    aimedAt ? "" : ", on the way"));
 }
 
 void Autoplayer::OnUpgrade(const std::string& what, int level, int price) {

@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "Autoplay/AutoplayRun.h"
 #include "Engine/Core/SceneNode.h"
 #include "Game/SceneSnapshot.h"
 #include "IdleGame/BuyZonePresenter.h"
+#include "IdleGame/Model/BuyZone.h"
 
 namespace {
 
 using AutoplayTest::AutoplayRun;
+using Brenvik::IdleGame::BuyZonePresenter;
 
 TEST(Autoplayer, TapsTheLoadingScenesButtonAndPlaysTheFirstTutorialWithinNinetySeconds) {
     AutoplayRun run(1, "Loading");
@@ -41,6 +45,19 @@ TEST(Autoplayer, FinishesTheMapWideTutorialWithinFifteenMinutesOfANewGame) {
                           << report.Json()["tutorialSteps"].back().dump();
     EXPECT_LE(*finished, 15 * 60.0);
     EXPECT_GE(report.LevelOpenedAt(4).value_or(0.0), 1.0) << "level 4 (its cell and assistant) was opened";
+
+    // Every zone the player paid off is in the report, also one paid while walking another errand
+    // over it; the zones the tutorial opens for free are not.
+    std::set<std::string> reported;
+    for (const auto& purchase : report.Purchases()) reported.insert(purchase.path);
+    int paid = 0;
+    for (const auto* zone : run.session->World().ActiveScene().FindComponents<BuyZonePresenter>(true)) {
+        if (!zone->IsUnlocked()) continue;
+        const bool paidOff = zone->Record() && zone->Record()->CurrentCost() == 0;
+        paid += paidOff;
+        EXPECT_EQ(reported.contains(zone->Object().Path()), paidOff) << zone->Object().Path();
+    }
+    EXPECT_GT(paid, 5);
 }
 
 TEST(Autoplayer, TheSameSeedPlaysTheSameTenMinutesBitForBit) {
