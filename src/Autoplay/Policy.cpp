@@ -50,10 +50,15 @@ int RemainingCost(const Brenvik::IdleGame::BuyZonePresenter& zone) {
     return zone.Record() ? zone.Record()->CurrentCost() : zone.TotalCost();
 }
 
-bool HoldsBills(const MoneyConteiner& pile) {
+int LyingBills(const MoneyConteiner& pile) {
+    int count = 0;
     for (const Money* bill : pile.Bills())
-        if (bill->IsLying()) return true;
-    return false;
+        if (bill->IsLying()) ++count;
+    return count;
+}
+
+bool HoldsBills(const MoneyConteiner& pile) {
+    return LyingBills(pile) > 0;
 }
 
 /// Whether `stack` holds an item `shelf` takes.
@@ -389,14 +394,19 @@ std::optional<Goal> Policy::FetchItems(double now) {
 }
 
 std::optional<Goal> Policy::CollectMoney(double now) {
+    // The biggest pile first, as a person sees it: a pile left to fill drops nothing more, while a
+    // few bills by the station in hand can wait. Of piles as big, the nearest.
     const glm::vec3 at = _survey.player->Node().Position();
     std::optional<Goal> best;
+    int most = 0;
     float nearest = std::numeric_limits<float>::max();
     for (const auto& ref : _survey.piles) {
         auto* pile = ref.Get();
-        if (!Shown(pile) || !HoldsBills(*pile) || GivenUp(pile->Object().Path(), now)) continue;
+        if (!Shown(pile) || GivenUp(pile->Object().Path(), now)) continue;
+        const int bills = LyingBills(*pile);
         const float distance = FloorDistance(at, pile->Node().Position());
-        if (distance >= nearest) continue;
+        if (bills == 0 || bills < most || (bills == most && distance >= nearest)) continue;
+        most = bills;
         nearest = distance;
         best = Goal{Goal::Kind::Collect, pile->Object().Path(), pile->Node().Position()};
         best->done = [ref] { return !ref || !HoldsBills(*ref); };

@@ -14,7 +14,7 @@
 //  5. carry what the player holds to the emptiest shelf that takes it, or throw it away when no
 //     shelf has room for any of it (full hands would starve the other shelves);
 //  6. fetch items for the emptiest shelf from a pickup that has them;
-//  7. collect the piles that hold bills;
+//  7. collect the piles that hold bills, the biggest first (a pile left to fill drops nothing more);
 //  8. else wait: that is dead time.
 // Piles are collected before rules 3-6 when they have not been for a while, so money never lies
 // about for long while the stations keep the player busy.
