@@ -32,7 +32,7 @@ def draw(report, out):
         if step["step"].endswith("finished"):
             money.axvline(step["time"] / 60, color="tab:purple", linestyle=":", linewidth=1)
     money.set_ylabel("money")
-    money.legend(loc="upper left", fontsize=8)
+    money.legend(loc="upper left", bbox_to_anchor=(0, 0.93), fontsize=8)  # below the level labels
     money.grid(alpha=0.3)
     summary = report["summary"]
     money.set_title(
