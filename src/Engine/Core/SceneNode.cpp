@@ -24,13 +24,12 @@ glm::vec3 SceneNode::Position() const {
 void SceneNode::Touch() {
     // Worlds may step on several threads of an embedding program; the clock is shared by all.
     static std::atomic<std::uint64_t> clock{0};
-    _stamp = clock.fetch_add(1, std::memory_order_relaxed) + 1;
+    Stamp(clock.fetch_add(1, std::memory_order_relaxed) + 1);
 }
 
-std::uint64_t SceneNode::WorldStamp() const {
-    std::uint64_t stamp = _stamp;
-    for (const SceneNode* n = _parent; n; n = n->_parent) stamp = std::max(stamp, n->_stamp);
-    return stamp;
+void SceneNode::Stamp(std::uint64_t stamp) {
+    _stamp = stamp;
+    for (SceneNode* child : _children) child->Stamp(stamp);
 }
 
 void SceneNode::SetPosition(glm::vec3 p) {
@@ -57,7 +56,7 @@ glm::vec3 SceneNode::LossyScale() const {
 }
 
 glm::mat4 SceneNode::LocalToWorld() const {
-    // Walking the chain's stamps is far cheaper than multiplying its matrices, which a node that did
+    // Comparing stamps is far cheaper than multiplying the chain's matrices, which a node that did
     // not move (a prisoner's target point, a line's head) is asked for every step.
     const std::uint64_t stamp = WorldStamp();
     if (_worldKnown && stamp == _worldStamp) return _world;

@@ -57,7 +57,7 @@ public:
 
     /// A number that changes whenever the node's world placement may have changed: the node or an
     /// ancestor was placed, turned, scaled or given a new parent. It only grows.
-    std::uint64_t WorldStamp() const;
+    std::uint64_t WorldStamp() const { return _stamp; }
 
     glm::mat4 LocalToWorld() const;
     glm::mat4 WorldToLocal() const;
@@ -84,9 +84,12 @@ public:
 private:
     friend class Scene;
     void AttachTo(SceneNode* parent);
-    /// Takes a new stamp from one clock shared by every node, so that any change anywhere in a
-    /// parent chain raises the chain's largest stamp.
+    /// Takes a new stamp from one clock shared by every node and hands it down to every descendant.
+    /// The new stamp is the largest there is, so each node holds the largest stamp of its parent
+    /// chain, and reading a world stamp costs no walk up the chain (the physics and the world matrix
+    /// caches read them far more often than nodes are moved).
     void Touch();
+    void Stamp(std::uint64_t stamp);
     /// Sets `field` to `value` and stamps the node, unless it holds those very bits already: an
     /// agent standing still is put back where it stands every step, and what caches the node's
     /// world placement (its matrix, the physics world's standing volumes) need not work it out again.
@@ -103,7 +106,7 @@ private:
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1.0f};
-    std::uint64_t _stamp = 0;
+    std::uint64_t _stamp = 0;  // the world stamp: the latest change of this node or an ancestor
     // The last world matrix worked out, and the world stamp it was worked out for.
     mutable glm::mat4 _world{1.0f};
     mutable std::uint64_t _worldStamp = 0;

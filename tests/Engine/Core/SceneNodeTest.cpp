@@ -147,4 +147,35 @@ TEST(SceneNodeTest, TheStampMovesOnEveryChangeAndOnlyThen) {
     }
 }
 
+TEST(SceneNodeTest, AWorldStampFollowsEveryAncestorAndNothingElse) {
+    TestWorld world;
+    auto& root = world.CreateObject("R");
+    auto& middle = world.CreateObject("M", &root.Node());
+    auto& leaf = world.CreateObject("L", &middle.Node());
+    auto& aside = world.CreateObject("A", &root.Node());
+    auto& other = world.CreateObject("O");
+    SceneNode& node = leaf.Node();
+
+    // A change up the chain raises every node below it, and leaves a sibling's branch alone.
+    std::uint64_t stamp = node.WorldStamp();
+    const std::uint64_t asideStamp = aside.Node().WorldStamp();
+    middle.Node().SetLocalPosition({0, 1, 0});
+    EXPECT_GT(node.WorldStamp(), stamp);
+    EXPECT_EQ(aside.Node().WorldStamp(), asideStamp);
+    stamp = node.WorldStamp();
+    root.Node().SetLocalScale({2, 2, 2});
+    EXPECT_GT(node.WorldStamp(), stamp);
+    EXPECT_GT(aside.Node().WorldStamp(), asideStamp);
+
+    // Moved to another branch, the leaf follows its new ancestors only.
+    middle.Node().SetParent(&other.Node(), false);
+    stamp = node.WorldStamp();
+    EXPECT_GE(stamp, other.Node().WorldStamp());
+    root.Node().SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(node.WorldStamp(), stamp);
+    other.Node().SetLocalEulerAngles({0, 45, 0});
+    EXPECT_GT(node.WorldStamp(), stamp);
+    ExpectNear(node.Position(), other.Node().TransformPoint({0, 1, 0}));
+}
+
 }  // namespace
