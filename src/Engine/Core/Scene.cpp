@@ -71,6 +71,7 @@ Component* Scene::AddComponentTo(SceneObject& object, const ComponentType& type)
     c->_type = &type;
     c->_serial = _nextSerial++;
     object._components.push_back(std::move(component));
+    object.CountHearing(type, 1);
     _newBehaviours.push_back(c);
     if (!IsLoading() && object.ActiveInHierarchy()) {
         c->_awoken = true;
@@ -309,6 +310,7 @@ void Scene::DestroyNow(const std::vector<SceneObject*>& roots, std::unordered_se
     for (auto* list : {&_updaters, &_fixedUpdaters, &_lateUpdaters}) std::erase_if(*list, isGone);
     for (auto* c : gone) {
         if (c->Object()._destroying) continue;  // freed with its object below
+        c->Object().CountHearing(c->Type(), -1);
         auto& list = c->Object()._components;
         std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }

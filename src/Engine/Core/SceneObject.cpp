@@ -24,6 +24,12 @@ bool SceneObject::ActiveInHierarchy() const {
     return true;
 }
 
+void SceneObject::CountHearing(const ComponentType& type, int change) {
+    if (type.volumeEnter) _volumeHearers.enter += change;
+    if (type.volumeStay) _volumeHearers.stay += change;
+    if (type.volumeExit) _volumeHearers.exit += change;
+}
+
 void SceneObject::SetActive(bool active) {
     if (active == _activeSelf) return;
     bool was = ActiveInHierarchy();

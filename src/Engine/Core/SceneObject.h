@@ -90,9 +90,20 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
+    /// How many of the components have a type that declares each volume report hook (see
+    /// ComponentType), kept as components come and go: the physics passes by an object that has
+    /// nothing to hear without looking at its components.
+    struct VolumeHearers {
+        int enter = 0;
+        int stay = 0;
+        int exit = 0;
+    };
+    const VolumeHearers& VolumeHearing() const { return _volumeHearers; }
+
 private:
     friend class Scene;
     static bool IsGone(const Component& c);
+    void CountHearing(const ComponentType& type, int change);
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
@@ -104,6 +115,7 @@ private:
     std::string _name;
     SceneNode _node;
     std::vector<std::unique_ptr<Component>> _components;
+    VolumeHearers _volumeHearers;
     std::uint64_t _serial = 0;
     int _layer = 0;
     bool _activeSelf = true;

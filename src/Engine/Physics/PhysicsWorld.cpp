@@ -43,9 +43,17 @@ bool PhysicsWorld::Hears(const ComponentType& type, ReportKind kind) {
     return true;
 }
 
-bool PhysicsWorld::Current(const Ref<Volume>& volume, std::uint32_t id) {
-    const Volume* v = volume.Get();
-    return v && Present(*v) && v->_proxyId == id;
+bool PhysicsWorld::AnyHears(const SceneObject& object, ReportKind kind) {
+    const SceneObject::VolumeHearers& hearing = object.VolumeHearing();
+    switch (kind) {
+        case ReportKind::Enter:
+            return hearing.enter > 0;
+        case ReportKind::Stay:
+            return hearing.stay > 0;
+        case ReportKind::Exit:
+            return hearing.exit > 0;
+    }
+    return true;
 }
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : SceneSystem(scene) {
@@ -88,7 +96,11 @@ void PhysicsWorld::Remove(Volume& volume) {
     }
     std::uint32_t id = volume._proxyId;
     volume._proxyId = 0;
-    std::erase_if(_overlaps, [id](const Overlap& o) { return Involves(o.key, id); });
+    for (Overlap& o : _overlaps)
+        if (!o.Dropped() && Involves(o.key, id)) {
+            o.a = o.b = nullptr;
+            ++_dropped;
+        }
 }
 
 void PhysicsWorld::Add(RigidBody& body) {
@@ -156,10 +168,11 @@ PhysicsWorld::ShapeSettings PhysicsWorld::SettingsOf(const Volume& v) {
 void PhysicsWorld::PhysicsStep(float dt) {
     PlaceStanding();
     MoveBodies(dt);
-    std::vector<Overlap> current = FindOverlaps();
-    std::vector<Report> reports = Compare(current);
-    _overlaps = std::move(current);
-    HandOut(reports);
+    FindOverlaps();
+    Compare();
+    _overlaps.swap(_current);
+    _dropped = 0;
+    HandOut();
 }
 
 void PhysicsWorld::PlaceStanding() {
@@ -226,7 +239,7 @@ void PhysicsWorld::MoveBodies(float dt) {
     }
 }
 
-std::vector<PhysicsWorld::Overlap> PhysicsWorld::FindOverlaps() {
+void PhysicsWorld::FindOverlaps() {
     // A moving volume that did not move since it was placed keeps its shape, and its pairs with
     // the others that did not move either.
     for (std::uint32_t slot : _finder.Moving()) {
@@ -240,66 +253,79 @@ std::vector<PhysicsWorld::Overlap> PhysicsWorld::FindOverlaps() {
     }
     _finder.Find(_pairs);
 
-    std::vector<Overlap> current;
-    current.reserve(_pairs.size());
+    _current.clear();
     for (auto [i, j] : _pairs) {
         Volume* a = _volumes[i];
         Volume* b = _volumes[j];
         if (a->_proxyId > b->_proxyId) std::swap(a, b);
-        current.push_back({PairKey(a->_proxyId, b->_proxyId), a, b});
+        _current.push_back({PairKey(a->_proxyId, b->_proxyId), a, b});
     }
-    std::sort(current.begin(), current.end(),
+    std::sort(_current.begin(), _current.end(),
               [](const Overlap& x, const Overlap& y) { return x.key < y.key; });
-    return current;
 }
 
-std::vector<PhysicsWorld::Report> PhysicsWorld::Compare(const std::vector<Overlap>& current) const {
-    std::vector<Report> exits, enters, stays;
-    auto report = [](std::vector<Report>& list, ReportKind kind, const Overlap& o) {
-        list.push_back({kind, o.a, o.b, o.a->_proxyId, o.b->_proxyId});
-    };
+void PhysicsWorld::Compare() {
+    _exits.clear();
+    _enters.clear();
+    _stays.clear();
+    // The reports of the pairs found now are handed out from _overlaps, which _current becomes.
     std::size_t i = 0, j = 0;
-    while (i < _overlaps.size() || j < current.size()) {
-        if (j == current.size() || (i < _overlaps.size() && _overlaps[i].key < current[j].key)) {
+    while (i < _overlaps.size() || j < _current.size()) {
+        if (i < _overlaps.size() && _overlaps[i].Dropped()) {
+            ++i;  // dropped meanwhile: gone without an exit, and new if found again
+        } else if (j == _current.size() || (i < _overlaps.size() && _overlaps[i].key < _current[j].key)) {
             const Overlap& gone = _overlaps[i++];
             // A volume on its way out of the scene leaves without an exit, as a switched-off one does.
-            if (Present(*gone.a) && Present(*gone.b)) report(exits, ReportKind::Exit, gone);
-        } else if (i == _overlaps.size() || current[j].key < _overlaps[i].key) {
-            report(enters, ReportKind::Enter, current[j++]);
+            if (Present(*gone.a) && Present(*gone.b)) _exits.push_back({gone.a, gone.b});
+        } else if (i == _overlaps.size() || _current[j].key < _overlaps[i].key) {
+            _enters.push_back(static_cast<std::uint32_t>(j++));
         } else {
-            report(stays, ReportKind::Stay, current[j++]);
+            _stays.push_back(static_cast<std::uint32_t>(j++));
             ++i;
         }
     }
-    exits.insert(exits.end(), std::make_move_iterator(enters.begin()), std::make_move_iterator(enters.end()));
-    exits.insert(exits.end(), std::make_move_iterator(stays.begin()), std::make_move_iterator(stays.end()));
-    return exits;
 }
 
-void PhysicsWorld::HandOut(const std::vector<Report>& reports) {
-    for (const Report& r : reports) {
-        Deliver(r.kind, r.a, r.idA, r.b, r.idB);
-        Deliver(r.kind, r.b, r.idB, r.a, r.idA);
+void PhysicsWorld::HandOut() {
+    for (const ExitReport& r : _exits) {
+        // Only the volumes' existence is checked: an exit found in the step is handed out even to
+        // a volume switched off since.
+        auto due = [&r] { return r.a && r.b; };
+        auto a = [&r]() -> Volume& { return *r.a; };
+        auto b = [&r]() -> Volume& { return *r.b; };
+        Deliver(ReportKind::Exit, due, a, b);
+        Deliver(ReportKind::Exit, due, b, a);
+    }
+    _exits.clear();
+    for (ReportKind kind : {ReportKind::Enter, ReportKind::Stay}) {
+        for (std::uint32_t at : kind == ReportKind::Enter ? _enters : _stays) {
+            // A pair still listed has both its volumes switched on since it was found (switching
+            // one off drops the pair), so both exist.
+            auto due = [this, at] {
+                const Overlap& o = _overlaps[at];
+                return !o.Dropped() && Present(*o.a) && Present(*o.b);
+            };
+            auto a = [this, at]() -> Volume& { return *_overlaps[at].a; };
+            auto b = [this, at]() -> Volume& { return *_overlaps[at].b; };
+            Deliver(kind, due, a, b);
+            Deliver(kind, due, b, a);
+        }
     }
 }
 
-void PhysicsWorld::Deliver(ReportKind kind, const Ref<Volume>& receiver, std::uint32_t receiverId,
-                           const Ref<Volume>& other, std::uint32_t otherId) {
+template <typename Due, typename Receiver, typename Other>
+void PhysicsWorld::Deliver(ReportKind kind, Due&& due, Receiver&& receiver, Other&& other) {
     // Checked before every call, so again after each: any callback may switch off, deactivate or
     // destroy either side.
-    auto due = [&] {
-        return kind == ReportKind::Exit ? receiver && other
-                                        : Current(receiver, receiverId) && Current(other, otherId);
-    };
-    if (!due()) return;
+    if (!due() || !AnyHears(receiver().Object(), kind)) return;
     // Components added by a callback hear from the next report on.
-    std::size_t count = receiver->Object().Components().size();
+    std::size_t count = receiver().Object().Components().size();
     for (std::size_t k = 0; k < count; ++k) {
-        const auto& components = receiver->Object().Components();
+        const auto& components = receiver().Object().Components();
         if (k >= components.size()) break;
         Component& c = *components[k];
         if (!Hears(c.Type(), kind) || !c.IsActiveAndEnabled() || c.IsDestroying()) continue;
-        Volume& o = *other;
+        Volume& o = other();
         switch (kind) {
             case ReportKind::Enter:
                 CallGameCode(c, "OnVolumeEnter", [&] { c.OnVolumeEnter(o); });

@@ -75,7 +75,7 @@ public:
     /// The volumes switched on, for drawing.
     const std::vector<Volume*>& Volumes() const { return _volumes; }
     /// Pairs overlapping after the last step (less those dropped since).
-    std::size_t OverlapCount() const { return _overlaps.size(); }
+    std::size_t OverlapCount() const { return _overlaps.size() - _dropped; }
 
 private:
     friend class Volume;
@@ -86,10 +86,13 @@ private:
         RigidBody* body = nullptr;
         int movers = 0;
     };
+    // An overlap dropped because a volume of it was switched off keeps its place in the list, with
+    // no volumes, until the next step: the enter and stay reports being handed out point into it.
     struct Overlap {
         std::uint64_t key;  // lower proxy id in the high half
         Volume* a;
         Volume* b;
+        bool Dropped() const { return a == nullptr; }
     };
     // What a volume was last placed with; equal again, the standing volume need not be placed anew.
     struct ShapeSettings {
@@ -108,10 +111,9 @@ private:
         std::uint64_t motion = 0;      // the motion generation it was classed in
         ShapeSettings settings{};
     };
-    struct Report {
-        ReportKind kind;
+    // An exit goes to a volume even if it was switched off meanwhile, as long as it exists.
+    struct ExitReport {
         Ref<Volume> a, b;
-        std::uint32_t idA, idB;
     };
 
     void Add(Volume& volume);
@@ -120,20 +122,23 @@ private:
     void Remove(RigidBody& body);
     void ForgetIfIdle(const SceneObject& object);
     void MotionChanged() { ++_motionGeneration; }
-    /// Still the registration a report was made for: not switched off (nor off and on again) since.
-    static bool Current(const Ref<Volume>& volume, std::uint32_t id);
     static bool Hears(const ComponentType& type, ReportKind kind);
+    static bool AnyHears(const SceneObject& object, ReportKind kind);
 
     void Classify(const Volume& volume, Placement& placement) const;
     static ShapeSettings SettingsOf(const Volume& volume);
     /// Classes every volume whose hierarchy, settings or movers changed, and places those that stand.
     void PlaceStanding();
     void MoveBodies(float dt);
-    std::vector<Overlap> FindOverlaps();
-    std::vector<Report> Compare(const std::vector<Overlap>& current) const;
-    void HandOut(const std::vector<Report>& reports);
-    void Deliver(ReportKind kind, const Ref<Volume>& receiver, std::uint32_t receiverId,
-                 const Ref<Volume>& other, std::uint32_t otherId);
+    /// Fills `_current` with the pairs overlapping now, sorted by key.
+    void FindOverlaps();
+    /// Lists the reports of the step, from the overlaps of the last step and `_current`.
+    void Compare();
+    void HandOut();
+    /// Hands the report of `kind` to the components of `receiver`'s object for as long as `due()`
+    /// holds; `receiver()` and `other()` give the volumes afresh after every call.
+    template <typename Due, typename Receiver, typename Other>
+    void Deliver(ReportKind kind, Due&& due, Receiver&& receiver, Other&& other);
 
     glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
     float _cellSize = DefaultCellSize;
@@ -143,6 +148,10 @@ private:
     std::vector<RigidBody*> _bodies;      // in the order they were switched on
     std::unordered_map<const SceneObject*, Motion> _motion;
     std::vector<Overlap> _overlaps;  // sorted by key
+    std::size_t _dropped = 0;        // overlaps dropped since the last step
+    std::vector<Overlap> _current;   // the step's overlaps, until they replace _overlaps
+    std::vector<ExitReport> _exits;
+    std::vector<std::uint32_t> _enters, _stays;  // places in _overlaps, in key order
     std::uint32_t _nextProxyId = 1;
     Physics::OverlapFinder _finder;
     Physics::SpatialGrid _supportGrid;

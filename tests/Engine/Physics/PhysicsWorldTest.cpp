@@ -403,6 +403,33 @@ TEST_F(PhysicsWorldTest, AVolumeSwitchedOffByAReceiverGetsNoFurtherReportsOfThat
     EXPECT_EQ(Ears(walker).Kinds(), (std::vector<std::string>{"Enter First", "Enter Second"}));
 }
 
+// The reports pass by an object none of whose components hears them: one that comes to hear
+// them, even from a callback of the same report, hears the next delivery, and one destroyed no more.
+TEST_F(PhysicsWorldTest, AComponentThatComesToHearStaysHearsTheNextOneAndOneDestroyedNoMore) {
+    auto& zone = Trigger("Zone", {0, 0, 0});
+    auto& walker = world.CreateObject("Walker");
+    walker.AddComponent<Volume>();
+    walker.AddComponent<RigidBody>()->SetKinematic(true);
+    EXPECT_EQ(walker.VolumeHearing().stay, 0);
+    StayCounter* counter = nullptr;
+    Ears(zone).react = [&](const std::string& kind, Volume& other) {
+        if (kind == "Stay" && !counter) counter = other.Object().AddComponent<StayCounterLeaf>();
+    };
+    world.Start();
+    Steps(2);  // the zone hears an enter, then the stay on which the walker comes to hear them
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(walker.VolumeHearing().stay, 1);
+    EXPECT_EQ(walker.VolumeHearing().enter, 0);
+    EXPECT_EQ(counter->stays, 1);
+    Steps(2);
+    EXPECT_EQ(counter->stays, 3);
+
+    world.GetScene().Destroy(*counter);
+    world.StepFrames(1);
+    EXPECT_EQ(walker.VolumeHearing().stay, 0);
+    EXPECT_EQ(Ears(zone).Count("Stay Walker"), static_cast<int>(world.GetTime().PhysicsStepCount()) - 1);
+}
+
 TEST_F(PhysicsWorldTest, AnExitFoundInTheStepStillReachesReceiversAfterTheOtherWasDestroyed) {
     auto& first = Trigger("First", {0, 0, 0});
     auto& second = Trigger("Second", {0.5f, 0, 0});
