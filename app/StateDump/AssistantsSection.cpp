@@ -29,10 +29,6 @@ std::string StackingState(const StackingAssistent& assistant) {
     return name != names.end() ? name->second : state->Type().name;
 }
 
-nlohmann::ordered_json Vector(glm::vec3 v) {
-    return nlohmann::ordered_json::array({v.x, v.y, v.z});
-}
-
 }  // namespace
 
 nlohmann::ordered_json AssistantsSection(const Context& context) {

@@ -1,10 +1,11 @@
 // "prisoners": every prisoner of the pipeline, in the pool or walking it: its state, its outfit and
-// the queue it stands in (or the facility it is being served at).
+// the queue it stands in (or the facility it is being served at), where it stands and where it heads.
 #include <string>
 #include <unordered_map>
 
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/World.h"
+#include "Engine/Navigation/NavAgent.h"
 #include "Game/Prisoners/PrisonerMover.h"
 #include "Game/Prisoners/QueueHandler.h"
 #include "StateDump/StateDump.h"
@@ -64,6 +65,10 @@ nlohmann::ordered_json PrisonersSection(const Context& context) {
         entry["queue"] =
             queue ? nlohmann::ordered_json(queue->Object().Path()) : nlohmann::ordered_json(nullptr);
         entry["facility"] = queue ? FacilityOf(*queue) : nlohmann::ordered_json(nullptr);
+        entry["position"] = Vector(prisoner->Node().Position());
+        const auto* agent = prisoner->GetComponent<Engine::NavAgent>();
+        const bool walking = agent != nullptr && agent->IsOnNavMesh();
+        entry["destination"] = walking ? Vector(agent->Destination()) : nullptr;
         prisoners.push_back(std::move(entry));
     }
     return prisoners;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
 namespace Engine {
@@ -28,6 +29,11 @@ struct Section {
     const char* name;
     nlohmann::ordered_json (*write)(const Context&);
 };
+
+/// A point in world coordinates as the dump writes it: [x, y, z].
+inline nlohmann::ordered_json Vector(glm::vec3 v) {
+    return nlohmann::ordered_json::array({v.x, v.y, v.z});
+}
 
 /// Every section, in the order they are written.
 std::span<const Section> Sections();
