@@ -199,6 +199,11 @@ void PhysicsWorld::PlaceStanding() {
     }
 }
 
+bool PhysicsWorld::Placed(const Volume& volume, const Placement& placement, std::uint32_t slot) const {
+    // Set again since (its settings or class changed), a moving volume's proxy holds no shape yet.
+    return volume.Node().WorldStamp() == placement.shapeStamp && !_finder.Changed(slot);
+}
+
 void PhysicsWorld::MoveBodies(float dt) {
     std::vector<Physics::SettlingBody> settling;
     std::vector<RigidBody*> falling;
@@ -218,7 +223,8 @@ void PhysicsWorld::MoveBodies(float dt) {
         const Volume& volume = *_volumes[slot];
         if (volume._isTrigger || !Present(volume)) continue;
         const Placement& placement = _placements[slot];
-        Aabb bounds = placement.moving ? volume.Bounds() : _finder.Proxy(slot).bounds;
+        Aabb bounds = placement.moving && !Placed(volume, placement, slot) ? volume.Bounds()
+                                                                           : _finder.Proxy(slot).bounds;
         RigidBody* owner = placement.owner;
         if (!owner || owner->_isKinematic || owner->IsDestroying()) {
             supports.push_back(bounds);
@@ -245,9 +251,8 @@ void PhysicsWorld::FindOverlaps() {
     for (std::uint32_t slot : _finder.Moving()) {
         const Volume& volume = *_volumes[slot];
         Placement& placement = _placements[slot];
-        const std::uint64_t stamp = volume.Node().WorldStamp();
-        if (stamp == placement.shapeStamp && !_finder.Changed(slot)) continue;
-        placement.shapeStamp = stamp;
+        if (Placed(volume, placement, slot)) continue;
+        placement.shapeStamp = volume.Node().WorldStamp();
         WorldShape shape = volume.InWorld();
         _finder.Set(slot, {shape, shape.Bounds(), true, volume._isTrigger});
     }

@@ -129,6 +129,9 @@ private:
     static ShapeSettings SettingsOf(const Volume& volume);
     /// Classes every volume whose hierarchy, settings or movers changed, and places those that stand.
     void PlaceStanding();
+    /// A moving volume's proxy holds its shape where it stands now: it was placed with its node's
+    /// present world stamp, and not set again since.
+    bool Placed(const Volume& volume, const Placement& placement, std::uint32_t slot) const;
     void MoveBodies(float dt);
     /// Fills `_current` with the pairs overlapping now, sorted by key.
     void FindOverlaps();
