@@ -39,12 +39,7 @@ void SceneNode::SetPosition(glm::vec3 p) {
 glm::quat SceneNode::Rotation() const {
     if (!_parent) return _localRotation;
     // Kept like the world matrix: the trigger volumes ask for their nodes' turn every step.
-    const std::uint64_t stamp = WorldStamp();
-    if (_rotationKnown && stamp == _rotationStamp) return _worldRotation;
-    _worldRotation = _parent->Rotation() * _localRotation;
-    _rotationStamp = stamp;
-    _rotationKnown = true;
-    return _worldRotation;
+    return Keep(_worldRotation, [this] { return _parent->Rotation() * _localRotation; });
 }
 
 void SceneNode::SetRotation(glm::quat q) {
@@ -52,24 +47,24 @@ void SceneNode::SetRotation(glm::quat q) {
 }
 
 glm::vec3 SceneNode::LossyScale() const {
-    return _parent ? _parent->LossyScale() * _localScale : _localScale;
+    if (!_parent) return _localScale;
+    // Kept too: every moving volume is scaled by it each step it moved.
+    return Keep(_worldScale, [this] { return _parent->LossyScale() * _localScale; });
 }
 
 glm::mat4 SceneNode::LocalToWorld() const {
     // Comparing stamps is far cheaper than multiplying the chain's matrices, which a node that did
     // not move (a prisoner's target point, a line's head) is asked for every step.
-    const std::uint64_t stamp = WorldStamp();
-    if (_worldKnown && stamp == _worldStamp) return _world;
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.0f), _localScale);
-    _world = _parent ? _parent->LocalToWorld() * local : local;
-    _worldStamp = stamp;
-    _worldKnown = true;
-    return _world;
+    return Keep(_world, [this] {
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                          glm::scale(glm::mat4(1.0f), _localScale);
+        return _parent ? _parent->LocalToWorld() * local : local;
+    });
 }
 
 glm::mat4 SceneNode::WorldToLocal() const {
-    return glm::inverse(LocalToWorld());
+    // Kept as well: placing a child in world space (an agent's node each step) goes through it.
+    return Keep(_worldInverse, [this] { return glm::inverse(LocalToWorld()); });
 }
 
 glm::vec3 SceneNode::TransformPoint(glm::vec3 local) const {

@@ -107,13 +107,27 @@ private:
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1.0f};
     std::uint64_t _stamp = 0;  // the world stamp: the latest change of this node or an ancestor
-    // The last world matrix worked out, and the world stamp it was worked out for.
-    mutable glm::mat4 _world{1.0f};
-    mutable std::uint64_t _worldStamp = 0;
-    mutable bool _worldKnown = false;
-    mutable glm::quat _worldRotation{1, 0, 0, 0};
-    mutable std::uint64_t _rotationStamp = 0;
-    mutable bool _rotationKnown = false;
+
+    // A world value last worked out, and the world stamp it was worked out for.
+    template <typename T>
+    struct Kept {
+        T value;
+        std::uint64_t stamp = 0;
+        bool known = false;
+    };
+    /// The kept value while the world stamp is the one it was worked out for, else `work()` kept.
+    template <typename T, typename F>
+    const T& Keep(Kept<T>& kept, F&& work) const {
+        if (kept.known && kept.stamp == _stamp) return kept.value;
+        kept.value = work();
+        kept.stamp = _stamp;
+        kept.known = true;
+        return kept.value;
+    }
+    mutable Kept<glm::mat4> _world{glm::mat4(1.0f)};
+    mutable Kept<glm::mat4> _worldInverse{glm::mat4(1.0f)};
+    mutable Kept<glm::quat> _worldRotation{glm::quat(1, 0, 0, 0)};
+    mutable Kept<glm::vec3> _worldScale{glm::vec3(1.0f)};
 };
 
 }  // namespace Engine
