@@ -113,6 +113,17 @@ TEST(SceneNodeTest, AWorldPlacementReadOnceFollowsEveryLaterChangeUpTheChain) {
     ExpectNear(child.Node().Position(), {-4, 1, 0});  // kept where it stood
     grand.Node().SetLocalPosition({0, 0, 0});
     ExpectNear(child.Node().Position(), {-4, 1, -3});
+
+    // The world scale and the way back from world space, kept as well, follow too.
+    const SceneNode& node = child.Node();
+    for (glm::vec3 scale : {glm::vec3(1, 3, 1), glm::vec3(0.5f, 1, 2)}) {
+        ExpectNear(node.LossyScale(), parent.Node().LossyScale() * node.LocalScale());
+        ExpectNear(parent.Node().InverseTransformPoint(node.Position()), node.LocalPosition());
+        ExpectNear(node.InverseTransformPoint(node.TransformPoint({1, 2, 3})), {1, 2, 3});
+        grand.Node().SetLocalScale(scale);
+    }
+    ExpectNear(node.LossyScale(), glm::vec3(0.5f, 1, 2) * parent.Node().LocalScale() * node.LocalScale());
+    ExpectNear(parent.Node().InverseTransformPoint(node.Position()), node.LocalPosition());
 }
 
 TEST(SceneNodeTest, TheStampMovesOnEveryChangeAndOnlyThen) {

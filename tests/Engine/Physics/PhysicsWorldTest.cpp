@@ -502,6 +502,29 @@ TEST_F(PhysicsWorldTest, BillsDroppedOnAPileLieOnEachOtherAndFallWhenTheirSuppor
     EXPECT_NEAR(bills[2]->Node().Position().y, 0.3f, 1e-3f);
 }
 
+// A kinematic platform is a moving support: a body on it lands on its top where it is now, after
+// it stood still, after its size changed and after it moved.
+TEST_F(PhysicsWorldTest, ABodyOnAPlatformLandsOnItsTopAsItChangesAndMoves) {
+    auto& platform = StaticBox("Platform", {0, 1, 0}, {2, 0.2f, 2});
+    platform.AddComponent<RigidBody>()->SetKinematic(true);
+    RigidBody& bill = Dropped("Bill", {0, 2, 0});
+    world.Start();
+    world.StepSeconds(1.0);
+    EXPECT_TRUE(bill.IsResting());
+    EXPECT_NEAR(bill.Node().Position().y, 1.2f, 1e-3f);
+    world.StepSeconds(0.5);  // the platform stands: its pairs and placement are kept
+    EXPECT_NEAR(bill.Node().Position().y, 1.2f, 1e-3f);
+
+    platform.GetComponent<Volume>()->SetSize({2, 0.1f, 2});
+    world.StepSeconds(0.5);
+    EXPECT_TRUE(bill.IsResting());
+    EXPECT_NEAR(bill.Node().Position().y, 1.15f, 1e-3f);
+    platform.Node().SetPosition({0, 0.5f, 0});
+    world.StepSeconds(0.8);
+    EXPECT_TRUE(bill.IsResting());
+    EXPECT_NEAR(bill.Node().Position().y, 0.65f, 1e-3f);
+}
+
 TEST_F(PhysicsWorldTest, KinematicBodiesStayPutAndBodiesWithoutGravityKeepTheirVelocity) {
     RigidBody& frozen = Dropped("Frozen", {0, 2, 0});
     RigidBody& floating = Dropped("Floating", {5, 2, 0});
