@@ -8,7 +8,7 @@ void PointerRouter::PointerDown(std::int64_t pointer, glm::vec2 pixel) {
         press.button = button;
     } else {
         // A joystick being dragged refuses a second finger, which then tries the next one.
-        for (auto* joystick : _world.ActiveScene().FindComponents<Engine::Joystick>()) {
+        for (auto* joystick : _world.ActiveScene().FindListed<Engine::Joystick>()) {
             if (joystick->PointerDown(pixel)) {
                 press.joystick = joystick;
                 break;

@@ -103,7 +103,7 @@ void InputRouter::SteerJoystickByKeys() {
     }
     if (!held) {
         const glm::vec2 thumb = TouchToPixels(0.5f, 0.75f);
-        for (auto* joystick : _world.ActiveScene().FindComponents<Engine::Joystick>())
+        for (auto* joystick : _world.ActiveScene().FindListed<Engine::Joystick>())
             if (!joystick->Dragged() && joystick->PointerDown(thumb)) {
                 held = joystick;
                 break;

@@ -14,7 +14,7 @@ void SceneDrawables::Collect(const Engine::Scene& scene, int cullingMask) {
 void SceneDrawables::Visit(const Engine::SceneNode& node, bool insideCanvas) {
     const auto& object = node.Object();
     if (!object.ActiveSelf() || object.IsDestroying()) return;
-    const bool onLayer = ((static_cast<unsigned>(_cullingMask) >> object.Layer()) & 1u) != 0;
+    const bool onLayer = OnLayer(object);
     for (const auto& component : object.Components()) {
         if (!component->Enabled() || component->IsDestroying()) continue;
         auto* c = component.get();
@@ -31,6 +31,43 @@ void SceneDrawables::Visit(const Engine::SceneNode& node, bool insideCanvas) {
         }
     }
     for (const auto* child : node.Children()) Visit(*child, insideCanvas);
+}
+
+bool SceneDrawables::OnLayer(const Engine::SceneObject& object) const {
+    return ((static_cast<unsigned>(_cullingMask) >> object.Layer()) & 1u) != 0;
+}
+
+void SceneDrawables::CollectCanvases(const Engine::Scene& scene, int cullingMask) {
+    _cullingMask = cullingMask;
+    meshes.clear();
+    labels.clear();
+    canvases.clear();
+    joysticks.clear();
+    for (auto* component : scene.Listed()) {
+        auto* canvas = dynamic_cast<Engine::Canvas*>(component);
+        if (!canvas || !Outermost(*canvas)) continue;
+        if (OnLayer(canvas->Object()) || canvas->RenderSpace() == Engine::Canvas::Space::Screen)
+            canvases.push_back(canvas);
+    }
+}
+
+bool SceneDrawables::Outermost(const Engine::Canvas& canvas) {
+    if (!canvas.Enabled() || canvas.IsDestroying()) return false;
+    auto live = [](const Engine::Component& c) {
+        return c.Type().listed && c.Enabled() && !c.IsDestroying() && dynamic_cast<const Engine::Canvas*>(&c);
+    };
+    for (const auto& component : canvas.Object().Components()) {
+        if (component.get() == &canvas) break;
+        if (live(*component)) return false;
+    }
+    for (const Engine::SceneNode* node = &canvas.Node(); node; node = node->Parent()) {
+        const auto& object = node->Object();
+        if (!object.ActiveSelf() || object.IsDestroying()) return false;
+        if (node == &canvas.Node()) continue;
+        for (const auto& component : object.Components())
+            if (live(*component)) return false;
+    }
+    return true;
 }
 
 }  // namespace Gaolkeeper

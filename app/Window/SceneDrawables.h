@@ -6,8 +6,8 @@
 // layer; screen-space canvases and joysticks always are.
 #include <vector>
 
-#include "Engine/Input/Joystick.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Input/Joystick.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Visual/MeshRenderer.h"
 #include "Engine/Visual/TextLabel.h"
@@ -23,9 +23,16 @@ struct SceneDrawables {
     /// Refills the lists from `scene`: enabled components of active objects only, those in the
     /// world only on the layers of `cullingMask` (bit n for layer n; -1 for all).
     void Collect(const Engine::Scene& scene, int cullingMask);
+    /// Refills only the canvases, the same as Collect finds, from the scene's list of canvases
+    /// instead of a walk (the other lists are left empty): what a layout of the buttons needs.
+    void CollectCanvases(const Engine::Scene& scene, int cullingMask);
 
 private:
     void Visit(const Engine::SceneNode& node, bool insideCanvas);
+    bool OnLayer(const Engine::SceneObject& object) const;
+    /// Whether the walk reaches `canvas` as an outermost canvas: it and its object are live, every
+    /// object above is active, and no live canvas stands above it (or before it on its object).
+    static bool Outermost(const Engine::Canvas& canvas);
 
     int _cullingMask = -1;
 };

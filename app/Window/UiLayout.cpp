@@ -78,7 +78,7 @@ void UiLayout::Buttons(const Engine::Scene& scene, int width, int height, Button
     areas.Clear();
     SceneDrawables drawables;
     const Engine::Camera* camera = Engine::Camera::Main(scene);
-    drawables.Collect(scene, camera ? camera->CullingMask() : -1);
+    drawables.CollectCanvases(scene, camera ? camera->CullingMask() : -1);
     auto add = [&areas](Engine::SceneObject& object, const CanvasMap& map, const CanvasRect& rect, float) {
         AddButton(object, map, rect, areas);
     };

@@ -6,7 +6,7 @@ namespace Engine {
 
 Camera* Camera::Main(const Scene& scene) {
     Camera* first = nullptr;
-    for (Camera* c : scene.FindComponents<Camera>()) {
+    for (Camera* c : scene.FindListed<Camera>()) {
         if (!c->Enabled() || c->IsDestroying()) continue;
         if (c->IsMarkedMain()) return c;
         if (!first) first = c;

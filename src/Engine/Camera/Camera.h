@@ -15,6 +15,7 @@ class Scene;
 class Camera : public Component {
 public:
     static constexpr const char* TypeName = "Camera";
+    static constexpr bool ListedInScene = true;
 
     enum class Projection { Perspective, Orthographic };
 

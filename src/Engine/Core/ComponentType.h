@@ -5,7 +5,9 @@
 // A component type declares its order as `static constexpr int ExecutionOrder = -10;` and may
 // declare its scene-file name as `static constexpr const char* TypeName = "StackPresenter";`.
 // Which of the per-frame hooks and volume reports it declares is read off the type, so the frame
-// loop and the physics visit only the components that have something to run.
+// loop and the physics visit only the components that have something to run. A type the game
+// looks for often, of which a scene holds few, declares `static constexpr bool ListedInScene = true;`
+// and the scene keeps a list of them (Scene::FindListed).
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,12 +32,20 @@ struct ComponentType {
     bool volumeEnter = true;
     bool volumeStay = true;
     bool volumeExit = true;
+    /// The scene keeps every component of this type in a list of its own.
+    bool listed = false;
 
     template <typename T>
     static const ComponentType& Of();
 };
 
 std::string DemangledTypeName(const std::type_info& type);
+
+/// A type the scene keeps a list of.
+template <typename T>
+concept ListedComponent = requires {
+    requires T::ListedInScene;
+};
 
 template <typename T>
 const ComponentType& ComponentType::Of() {
@@ -59,7 +69,8 @@ const ComponentType& ComponentType::Of() {
                              !std::is_same_v<decltype(&T::LateUpdate), Hook>,
                              !std::is_same_v<decltype(&T::OnVolumeEnter), VolumeHook>,
                              !std::is_same_v<decltype(&T::OnVolumeStay), VolumeHook>,
-                             !std::is_same_v<decltype(&T::OnVolumeExit), VolumeHook>};
+                             !std::is_same_v<decltype(&T::OnVolumeExit), VolumeHook>,
+                             ListedComponent<T>};
     }();
     return info;
 }

@@ -73,6 +73,10 @@ Component* Scene::AddComponentTo(SceneObject& object, const ComponentType& type)
     object._components.push_back(std::move(component));
     object.CountHearing(type, 1);
     _newBehaviours.push_back(c);
+    if (type.listed) {
+        _listed.push_back(c);
+        _listedUnordered = true;
+    }
     if (!IsLoading() && object.ActiveInHierarchy()) {
         c->_awoken = true;
         CallGameCode(*c, "Awake", [c] { c->Awake(); });
@@ -305,6 +309,7 @@ void Scene::DestroyNow(const std::vector<SceneObject*>& roots, std::unordered_se
     for (auto* o : dying)
         for (auto& c : o->_components) gone.insert(c.get());
     auto isGone = [&gone](Component* c) { return gone.contains(c); };
+    std::erase_if(_listed, isGone);
     std::erase_if(_behaviours, isGone);
     std::erase_if(_newBehaviours, isGone);
     for (auto* list : {&_updaters, &_fixedUpdaters, &_lateUpdaters}) std::erase_if(*list, isGone);
@@ -352,9 +357,47 @@ void Scene::Reparent(SceneNode& node, SceneNode* parent, bool keepWorld) {
         node.SetPosition(position);
         node.SetRotation(rotation);
         glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
-        node.SetLocalScale(scale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale));
+        node.SetLocalScale(scale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) *
+                           glm::sign(parentScale));
     }
+    Moved(node);
     HierarchyChanged(node, was);
+}
+
+void Scene::Moved(const SceneNode& node) {
+    if (_listedUnordered || _listed.empty()) return;
+    auto holdsListed = [](const SceneNode& n, auto& self) -> bool {
+        for (auto& c : n.Object().Components())
+            if (c->Type().listed) return true;
+        for (auto* child : n.Children())
+            if (self(*child, self)) return true;
+        return false;
+    };
+    _listedUnordered = holdsListed(node, holdsListed);
+}
+
+const std::vector<Component*>& Scene::Listed() const {
+    if (!_listedUnordered) return _listed;
+    // Scene order, depth first: an object's components come before its children. A component's key
+    // is its component index, then 0, then its node's sibling index + 1 on each level up to the
+    // root, read backwards.
+    std::vector<std::pair<std::vector<std::size_t>, Component*>> keyed;
+    keyed.reserve(_listed.size());
+    for (Component* c : _listed) {
+        const auto& own = c->Object().Components();
+        std::vector<std::size_t> key{
+            static_cast<std::size_t>(
+                std::find_if(own.begin(), own.end(), [c](const auto& p) { return p.get() == c; }) -
+                own.begin()),
+            0};
+        for (const SceneNode* n = &c->Node(); n; n = n->Parent()) key.push_back(n->SiblingIndex() + 1);
+        std::reverse(key.begin(), key.end());
+        keyed.emplace_back(std::move(key), c);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) _listed[i] = keyed[i].second;
+    _listedUnordered = false;
+    return _listed;
 }
 
 SceneObject* Scene::Find(std::string_view path) const {

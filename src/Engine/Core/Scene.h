@@ -72,6 +72,18 @@ public:
             for (auto* t : root->Object().GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
         return out;
     }
+    /// FindComponents<T>() for a listed type (see ComponentType.h), without walking the scene: the
+    /// same components in the same order.
+    template <ListedComponent T>
+    std::vector<T*> FindListed() const {
+        std::vector<T*> out;
+        for (Component* c : Listed())
+            if (auto* t = dynamic_cast<T*>(c); t && !c->_destroying && c->Object().ActiveInHierarchy())
+                out.push_back(t);
+        return out;
+    }
+    /// Every component of a listed type, on active objects or not, in scene order (depth first).
+    const std::vector<Component*>& Listed() const;
     const std::vector<SceneNode*>& RootNodes() const { return _roots; }
     std::size_t ObjectCount() const { return _objects.size(); }
 
@@ -115,6 +127,8 @@ private:
     void SetComponentEnabled(Component& component, bool enabled);
     void HierarchyChanged(SceneNode& node, bool wasActive);
     void Reparent(SceneNode& node, SceneNode* parent, bool keepWorld);
+    /// `node` moved among the scene's nodes: the listed components under it may be out of order.
+    void Moved(const SceneNode& node);
     std::vector<SceneNode*>& MutableRootNodes() { return _roots; }
 
     void Activate(SceneNode& root);
@@ -144,6 +158,9 @@ private:
     std::uint64_t _nextSerial = 1;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<SceneNode*> _roots;
+    // The components of listed types; in scene order unless `_listedUnordered`.
+    mutable std::vector<Component*> _listed;
+    mutable bool _listedUnordered = false;
     std::vector<Component*> _behaviours;  // every live component, by execution order, then serial
     // The part of `_behaviours` whose type declares each hook, in the same order.
     std::vector<Component*> _updaters, _fixedUpdaters, _lateUpdaters;

@@ -115,6 +115,7 @@ void SceneNode::SetSiblingIndex(std::size_t index) {
     std::erase(siblings, this);
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), this);
+    Object().OwnerScene().Moved(*this);
 }
 
 bool SceneNode::IsChildOf(const SceneNode& ancestor) const {

@@ -27,6 +27,7 @@ namespace Engine {
 class Joystick : public Component {
 public:
     static constexpr const char* TypeName = "Joystick";
+    static constexpr bool ListedInScene = true;
 
     enum class Kind { Floating, Fixed };
 

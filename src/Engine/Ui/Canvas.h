@@ -15,6 +15,7 @@ namespace Engine {
 class Canvas : public Component {
 public:
     static constexpr const char* TypeName = "Canvas";
+    static constexpr bool ListedInScene = true;
 
     enum class Space { Screen, World };
 
