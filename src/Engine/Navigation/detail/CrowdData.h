@@ -20,11 +20,22 @@ struct CrowdData {
     NavCrowdSettings settings;
     NavMeshQueryPtr query;
     AvoidancePtr avoidance;
-    /// The live agents by the cell of the neighbour grid they stand in (cell key, agent), sorted.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> cells;
+    /// A live agent in the neighbour grid, with what the search reads of it at hand.
+    struct GridEntry {
+        std::uint64_t cell;
+        std::uint32_t index;
+        glm::vec3 position;
+        float height;
+        friend bool operator<(const GridEntry& a, const GridEntry& b) {
+            return a.cell != b.cell ? a.cell < b.cell : a.index < b.index;
+        }
+    };
+    /// The live agents by the cell of the neighbour grid they stand in, sorted.
+    std::vector<GridEntry> cells;
     std::vector<std::pair<float, std::uint32_t>> nearest;
-    /// Each agent slot as the last neighbour search saw it. An agent that did not change, with no
-    /// cell near it stirred (an agent came, went or moved there), keeps the neighbours it had.
+    /// Each agent slot as the last neighbour search saw it. An agent that did not change keeps the
+    /// neighbours it had, unless an agent came, went or moved within its range: its neighbours are
+    /// the nearest within range, and nothing else can change them.
     struct Seen {
         bool live = false;
         bool changed = false;  // in the search under way
@@ -32,8 +43,8 @@ struct CrowdData {
         float radius = 0, height = 0;
     };
     std::vector<Seen> seen;
-    std::vector<std::uint64_t> stirred;  // cell keys, sorted
-    float seenInverseCell = 0;
+    /// Where the agents that changed were and are, on the ground.
+    std::vector<glm::vec3> stirs;
     std::vector<std::unique_ptr<CrowdAgent>> agents;
     std::vector<std::uint32_t> freeSlots;
     std::deque<std::uint32_t> replans;
@@ -70,9 +81,8 @@ struct CrowdData {
     // Steering (CrowdSteering.cpp).
     void Substep(float dt);
     void FindNeighbours();
-    /// Notes which agents changed since the last search and the cells they stirred; true when the
-    /// grid itself changed and every agent must search afresh.
-    bool NoteChanges(float inverseCell);
+    /// Notes which agents changed since the last search, and where they stirred.
+    void NoteChanges();
     void Steer(CrowdAgent& agent, float dt);
     void Avoid(CrowdAgent& agent);
     void Accelerate(CrowdAgent& agent, float dt);

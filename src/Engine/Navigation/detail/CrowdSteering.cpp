@@ -94,12 +94,13 @@ void CrowdData::FindNeighbours() {
     for (const auto& a : agents)
         if (Live(*a)) maxRadius = std::max(maxRadius, a->params.radius);
     const float inverseCell = 1.0f / std::max(1.0f, QueryRangeInRadii * maxRadius);
-    const bool regrid = NoteChanges(inverseCell);
+    NoteChanges();
     cells.clear();
     for (std::uint32_t i = 0; i < agents.size(); ++i)
-        if (Live(*agents[i])) {
-            const glm::vec3 p = agents[i]->position;
-            cells.emplace_back(CellKey(CellOf(p.x, inverseCell), CellOf(p.z, inverseCell)), i);
+        if (const CrowdAgent& a = *agents[i]; Live(a)) {
+            const glm::vec3 p = a.position;
+            cells.push_back(
+                {CellKey(CellOf(p.x, inverseCell), CellOf(p.z, inverseCell)), i, p, a.params.height});
         }
     std::sort(cells.begin(), cells.end());
     const auto limit = static_cast<std::size_t>(std::max(0, settings.maxNeighbours));
@@ -110,33 +111,31 @@ void CrowdData::FindNeighbours() {
             continue;
         }
         const float range = a.params.radius * QueryRangeInRadii;
+        // The same test as the search's below: a stir it finds out of range touched no neighbour.
+        auto inRange = [&](glm::vec3 p) {
+            const glm::vec3 d = Flat(p - a.position);
+            return glm::dot(d, d) <= range * range;
+        };
+        if (a.neighboursFound && !seen[i].changed && std::none_of(stirs.begin(), stirs.end(), inRange))
+            continue;
+        a.neighboursFound = true;
+        a.neighbours.clear();
+        nearest.clear();
         const std::int32_t z0 = CellOf(a.position.z - range, inverseCell);
         const std::int32_t z1 = CellOf(a.position.z + range, inverseCell);
         const std::int32_t x0 = CellOf(a.position.x - range, inverseCell);
         const std::int32_t x1 = CellOf(a.position.x + range, inverseCell);
-        auto quiet = [&] {
-            for (std::int32_t x = x0; x <= x1; ++x) {
-                auto it = std::lower_bound(stirred.begin(), stirred.end(), CellKey(x, z0));
-                if (it != stirred.end() && *it <= CellKey(x, z1)) return false;
-            }
-            return true;
-        };
-        if (!regrid && a.neighboursFound && !seen[i].changed && quiet()) continue;
-        a.neighboursFound = true;
-        a.neighbours.clear();
-        nearest.clear();
         for (std::int32_t x = x0; x <= x1; ++x) {
             const std::uint64_t last = CellKey(x, z1);
-            auto it = std::lower_bound(cells.begin(), cells.end(), std::make_pair(CellKey(x, z0), 0u));
-            for (; it != cells.end() && it->first <= last; ++it) {
-                const std::uint32_t j = it->second;
-                const CrowdAgent& b = *agents[j];
+            auto it = std::lower_bound(cells.begin(), cells.end(), GridEntry{CellKey(x, z0), 0, {}, 0});
+            for (; it != cells.end() && it->cell <= last; ++it) {
+                const std::uint32_t j = it->index;
                 if (j == i) continue;
-                if (std::abs(b.position.y - a.position.y) > 0.5f * (a.params.height + b.params.height))
-                    continue;
-                const glm::vec3 d = Flat(b.position - a.position);
-                const float d2 = glm::dot(d, d);
-                if (d2 <= range * range) nearest.emplace_back(d2, j);
+                if (std::abs(it->position.y - a.position.y) > 0.5f * (a.params.height + it->height)) continue;
+                if (inRange(it->position)) {
+                    const glm::vec3 d = Flat(it->position - a.position);
+                    nearest.emplace_back(glm::dot(d, d), j);
+                }
             }
         }
         const auto keep = std::min(limit, nearest.size());
@@ -146,14 +145,9 @@ void CrowdData::FindNeighbours() {
     }
 }
 
-bool CrowdData::NoteChanges(float inverseCell) {
-    const bool regrid = inverseCell != seenInverseCell;
-    seenInverseCell = inverseCell;
+void CrowdData::NoteChanges() {
     seen.resize(agents.size());
-    stirred.clear();
-    auto cellOf = [inverseCell](glm::vec3 p) {
-        return CellKey(CellOf(p.x, inverseCell), CellOf(p.z, inverseCell));
-    };
+    stirs.clear();
     for (std::uint32_t i = 0; i < agents.size(); ++i) {
         const CrowdAgent& a = *agents[i];
         Seen& was = seen[i];
@@ -162,15 +156,13 @@ bool CrowdData::NoteChanges(float inverseCell) {
             live != was.live || (live && (!SameBits(a.position, was.position) ||
                                           a.params.radius != was.radius || a.params.height != was.height));
         if (!was.changed) continue;
-        if (was.live) stirred.push_back(cellOf(was.position));
-        if (live) stirred.push_back(cellOf(a.position));
+        if (was.live) stirs.push_back(was.position);
+        if (live) stirs.push_back(a.position);
         was.live = live;
         was.position = a.position;
         was.radius = a.params.radius;
         was.height = a.params.height;
     }
-    std::sort(stirred.begin(), stirred.end());
-    return regrid;
 }
 
 void CrowdData::Steer(CrowdAgent& a, float dt) {
