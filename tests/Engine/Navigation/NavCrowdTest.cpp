@@ -251,6 +251,21 @@ TEST(NavCrowdTest, LowerNumberPushesThroughAStandingAgent) {
     EXPECT_GT(std::abs(crowd.Position(b).z), 0.3f) << "the standing agent stepped aside";
 }
 
+// Overlaps are resolved in rounds within a step: an agent the first round pushes into a third one
+// that touched nobody passes the push on in the next round.
+TEST(NavCrowdTest, PushesPassAlongAChainOfAgentsWithinAStep) {
+    NavMesh mesh(NavTest::Corridor());
+    NavCrowd crowd(mesh);
+    const NavAgentId a = crowd.AddAgent({0, 0, 0});
+    const NavAgentId b = crowd.AddAgent({0.2f, 0, 0});   // overlaps `a` by 0.4
+    const NavAgentId c = crowd.AddAgent({0.93f, 0, 0});  // 0.13 clear of `b`
+    crowd.Step(Step);
+    EXPECT_LT(crowd.Position(a).x, -0.1f);
+    EXPECT_GT(crowd.Position(b).x, 0.3f);
+    EXPECT_GT(crowd.Position(c).x, 0.93f + 1e-3f) << "pushed on by `b` in a later round";
+    EXPECT_NEAR(crowd.Position(c).z, 0, 1e-6f);
+}
+
 // A standing agent's step reuses what its last one worked out; each change must still set it off.
 TEST(NavCrowdTest, AnAgentThatHasStoodStillWalksAgainAfterEveryKindOfChange) {
     NavMesh mesh(NavTest::Corridor());

@@ -32,6 +32,8 @@ struct CrowdAgent {
     glm::vec3 planned{0.0f};  // velocity after avoiding
     glm::vec3 next{0.0f};     // position after this step, before it is kept on the mesh
     glm::vec3 push{0.0f};
+    /// Pushed apart from another agent in the last round of resolving overlaps, and in this one.
+    bool pushed = false, pushing = false;
 
     bool hasDestination = false;
     glm::vec3 request{0.0f};      // the destination as asked for

@@ -245,11 +245,18 @@ void CrowdData::Accelerate(CrowdAgent& a, float dt) {
 }
 
 void CrowdData::ResolveOverlaps() {
+    // After the first round only the agents that were pushed, or have a neighbour that was, can be
+    // pushed: the others see the very positions they saw, which overlapped nothing.
+    for (auto& a : agents) a->pushed = true;
     for (int iteration = 0; iteration < OverlapIterations; ++iteration) {
         for (std::uint32_t i = 0; i < agents.size(); ++i) {
             CrowdAgent& a = *agents[i];
             a.push = glm::vec3{0.0f};
+            a.pushing = false;
             if (!Live(a)) continue;
+            if (!a.pushed && std::none_of(a.neighbours.begin(), a.neighbours.end(),
+                                          [&](std::uint32_t j) { return agents[j]->pushed; }))
+                continue;
             int contacts = 0;
             for (const std::uint32_t j : a.neighbours) {
                 const CrowdAgent& b = *agents[j];
@@ -267,8 +274,12 @@ void CrowdData::ResolveOverlaps() {
                 ++contacts;
             }
             if (contacts) a.push *= OverlapResolveFactor / static_cast<float>(contacts);
+            a.pushing = contacts > 0;
         }
-        for (auto& a : agents) a->next += a->push;
+        for (auto& a : agents) {
+            a->next += a->push;
+            a->pushed = a->pushing;
+        }
     }
 }
 
