@@ -34,10 +34,13 @@ bool Live(const CrowdAgent& agent) {
 
 // The neighbour grid's cells, keyed so that the keys sort by x, then z.
 std::int32_t CellOf(float coordinate, float inverseCell) {
-    constexpr float Limit = 1 << 20;  // NaN and the far-off land on the limit
-    float cell = std::floor(coordinate * inverseCell);
-    if (!(cell >= -Limit)) cell = -Limit;
-    return static_cast<std::int32_t>(std::min(cell, Limit));
+    constexpr std::int32_t Limit = 1 << 20;  // NaN and the far-off land on the limit
+    const float at = coordinate * inverseCell;
+    if (!(at >= -Limit)) return -Limit;
+    if (at >= Limit) return Limit;
+    // The floor, without the library call this target makes of it.
+    const auto cell = static_cast<std::int32_t>(at);
+    return static_cast<float>(cell) > at ? cell - 1 : cell;
 }
 
 std::uint64_t CellKey(std::int32_t x, std::int32_t z) {
@@ -138,9 +141,13 @@ void CrowdData::FindNeighbours() {
                 }
             }
         }
+        // Distance and index tell every two apart: any sort gives the same nearest.
         const auto keep = std::min(limit, nearest.size());
-        std::partial_sort(nearest.begin(), nearest.begin() + static_cast<std::ptrdiff_t>(keep),
-                          nearest.end());
+        if (keep == nearest.size())
+            std::sort(nearest.begin(), nearest.end());
+        else
+            std::partial_sort(nearest.begin(), nearest.begin() + static_cast<std::ptrdiff_t>(keep),
+                              nearest.end());
         for (std::size_t k = 0; k < keep; ++k) a.neighbours.push_back(nearest[k].second);
     }
 }
