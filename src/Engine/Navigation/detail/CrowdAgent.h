@@ -14,17 +14,20 @@
 
 namespace Engine::Navigation {
 
+/// What each phase of a step reads of every agent comes first, so that it shares a few cache lines;
+/// the path, the filter and the walls last.
 struct CrowdAgent {
     std::uint32_t generation = 1;
     bool active = false;
-    NavAgentParams params;
-    dtQueryFilter filter;
-    /// The polygons from the agent to its destination; with no destination, the agent's polygon.
-    dtPathCorridor corridor;
-    /// Nearby mesh edges, refreshed as the agent moves, so that avoiding does not steer into walls.
-    dtLocalBoundary boundary;
-    bool boundaryStale = true;
     bool onMesh = false;
+    bool hasDestination = false;
+    NavPathStatus status = NavPathStatus::Invalid;
+    /// Without auto braking the agent stays put once arrived, until its destination moves.
+    bool arrived = false;
+    /// Pushed apart from another agent in the last round of resolving overlaps, and in this one.
+    bool pushed = false, pushing = false;
+    bool neighboursFound = false;
+    NavAgentParams params;
 
     glm::vec3 position{0.0f};
     glm::vec3 velocity{0.0f};
@@ -32,24 +35,7 @@ struct CrowdAgent {
     glm::vec3 planned{0.0f};  // velocity after avoiding
     glm::vec3 next{0.0f};     // position after this step, before it is kept on the mesh
     glm::vec3 push{0.0f};
-    /// Pushed apart from another agent in the last round of resolving overlaps, and in this one.
-    bool pushed = false, pushing = false;
-
-    bool hasDestination = false;
-    glm::vec3 request{0.0f};      // the destination as asked for
-    glm::vec3 destination{0.0f};  // mapped onto the mesh
-    NavPathStatus status = NavPathStatus::Invalid;
-    /// Without auto braking the agent stays put once arrived, until its destination moves.
-    bool arrived = false;
-    bool maskChanged = false;
-    bool replanQueued = false;
-    /// Where the path ended before a change of the mesh cut its corridor short. Until the re-plan
-    /// the part cut off counts as the crow flies, so the distance left never reads short.
-    std::optional<glm::vec3> cutEnd;
-
     std::vector<std::uint32_t> neighbours;  // nearest first
-    bool neighboursFound = false;
-    mutable std::optional<float> remaining;
 
     /// Counts the changes of the corridor, the position, the filter and the mesh under the agent
     /// (see Touch). What is worked out from them alone is kept with the count it was worked out at,
@@ -65,6 +51,22 @@ struct CrowdAgent {
         int count = 0;
         float left = 0;
     } corners;
+
+    bool boundaryStale = true;
+    bool maskChanged = false;
+    bool replanQueued = false;
+    glm::vec3 request{0.0f};      // the destination as asked for
+    glm::vec3 destination{0.0f};  // mapped onto the mesh
+    /// Where the path ended before a change of the mesh cut its corridor short. Until the re-plan
+    /// the part cut off counts as the crow flies, so the distance left never reads short.
+    std::optional<glm::vec3> cutEnd;
+    mutable std::optional<float> remaining;
+
+    /// The polygons from the agent to its destination; with no destination, the agent's polygon.
+    dtPathCorridor corridor;
+    /// Nearby mesh edges, refreshed as the agent moves, so that avoiding does not steer into walls.
+    dtLocalBoundary boundary;
+    dtQueryFilter filter;
 
     void Touch() { ++version; }
 };
