@@ -283,10 +283,14 @@ void CrowdData::ResolveOverlaps() {
             if (contacts) a.push *= OverlapResolveFactor / static_cast<float>(contacts);
             a.pushing = contacts > 0;
         }
+        bool any = false;
         for (auto& a : agents) {
             a->next += a->push;
             a->pushed = a->pushing;
+            any = any || a->pushing;
         }
+        // A round that pushed nobody leaves every later round nothing to push.
+        if (!any) break;
     }
 }
 
