@@ -21,15 +21,16 @@ glm::vec3 SceneNode::Position() const {
     return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
 }
 
-void SceneNode::Touch() {
+std::uint64_t SceneNode::NextStamp() {
     // Worlds may step on several threads of an embedding program; the clock is shared by all.
     static std::atomic<std::uint64_t> clock{0};
-    Stamp(clock.fetch_add(1, std::memory_order_relaxed) + 1);
+    return clock.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-void SceneNode::Stamp(std::uint64_t stamp) {
+void SceneNode::Stamp(std::uint64_t stamp, bool newChain) {
     _stamp = stamp;
-    for (SceneNode* child : _children) child->Stamp(stamp);
+    if (newChain) _hierarchyStamp = stamp;
+    for (SceneNode* child : _children) child->Stamp(stamp, newChain);
 }
 
 void SceneNode::SetPosition(glm::vec3 p) {
@@ -95,7 +96,7 @@ void SceneNode::AttachTo(SceneNode* parent) {
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (parent) parent->_children.push_back(this);
-    Touch();
+    Stamp(NextStamp(), true);
 }
 
 void SceneNode::SetParent(SceneNode* parent, bool keepWorld) {

@@ -58,6 +58,9 @@ public:
     /// A number that changes whenever the node's world placement may have changed: the node or an
     /// ancestor was placed, turned, scaled or given a new parent. It only grows.
     std::uint64_t WorldStamp() const { return _stamp; }
+    /// A number that changes whenever the node or an ancestor is given a new parent, so that what
+    /// depends on the objects up the chain (whether a volume moves) need not look again. It only grows.
+    std::uint64_t HierarchyStamp() const { return _hierarchyStamp; }
 
     glm::mat4 LocalToWorld() const;
     glm::mat4 WorldToLocal() const;
@@ -88,8 +91,9 @@ private:
     /// The new stamp is the largest there is, so each node holds the largest stamp of its parent
     /// chain, and reading a world stamp costs no walk up the chain (the physics and the world matrix
     /// caches read them far more often than nodes are moved).
-    void Touch();
-    void Stamp(std::uint64_t stamp);
+    void Touch() { Stamp(NextStamp(), false); }
+    static std::uint64_t NextStamp();
+    void Stamp(std::uint64_t stamp, bool newChain);
     /// Sets `field` to `value` and stamps the node, unless it holds those very bits already: an
     /// agent standing still is put back where it stands every step, and what caches the node's
     /// world placement (its matrix, the physics world's standing volumes) need not work it out again.
@@ -107,6 +111,7 @@ private:
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1.0f};
     std::uint64_t _stamp = 0;  // the world stamp: the latest change of this node or an ancestor
+    std::uint64_t _hierarchyStamp = 0;
 
     // A world value last worked out, and the world stamp it was worked out for.
     template <typename T>

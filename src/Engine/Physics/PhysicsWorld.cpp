@@ -183,16 +183,19 @@ void PhysicsWorld::PlaceStanding() {
             _finder.Clear(slot);
             continue;
         }
-        const std::uint64_t stamp = volume.Node().WorldStamp();
+        const SceneNode& node = volume.Node();
         const ShapeSettings settings = SettingsOf(volume);
-        if (placement.classed && placement.nodeStamp == stamp && placement.motion == _motionGeneration &&
-            placement.settings == settings)
-            continue;
-        placement.classed = true;
-        placement.nodeStamp = stamp;
-        placement.motion = _motionGeneration;
-        placement.settings = settings;
-        Classify(volume, placement);
+        if (!placement.classed || placement.motion != _motionGeneration ||
+            placement.hierarchyStamp != node.HierarchyStamp() || placement.settings != settings) {
+            placement.classed = true;
+            placement.motion = _motionGeneration;
+            placement.hierarchyStamp = node.HierarchyStamp();
+            placement.settings = settings;
+            Classify(volume, placement);
+        } else if (placement.moving || placement.nodeStamp == node.WorldStamp()) {
+            continue;  // a moving volume that moved is placed after the bodies have moved
+        }
+        placement.nodeStamp = node.WorldStamp();
         // A moving volume joins the moving list now and is placed after the bodies have moved.
         WorldShape shape = placement.moving ? WorldShape{} : volume.InWorld();
         _finder.Set(slot, {shape, shape.Bounds(), placement.moving, volume._isTrigger});

@@ -105,10 +105,11 @@ private:
     struct Placement {
         bool classed = false;  // false until the first step that sees the volume
         bool moving = false;
-        RigidBody* owner = nullptr;  // the nearest body up the hierarchy
-        std::uint64_t nodeStamp = 0;
-        std::uint64_t shapeStamp = 0;  // a moving volume's stamp when its shape was last placed
-        std::uint64_t motion = 0;      // the motion generation it was classed in
+        RigidBody* owner = nullptr;        // the nearest body up the hierarchy
+        std::uint64_t nodeStamp = 0;       // a standing volume's world stamp when it was placed
+        std::uint64_t hierarchyStamp = 0;  // the node's hierarchy stamp when it was classed
+        std::uint64_t shapeStamp = 0;      // a moving volume's stamp when its shape was last placed
+        std::uint64_t motion = 0;          // the motion generation it was classed in
         ShapeSettings settings{};
     };
     // An exit goes to a volume even if it was switched off meanwhile, as long as it exists.

@@ -238,6 +238,31 @@ TEST_F(PhysicsWorldTest, AStandingVolumeIsPlacedAgainWhenItsHierarchyOrSettingsC
     EXPECT_EQ(Ears(figure).Count("Exit Zone"), 4);
 }
 
+// Whether a volume moves is looked at again when its chain of parents changes, not each time it
+// moves: carried by a cart it moves, put on a shelf that stands it no longer does.
+TEST_F(PhysicsWorldTest, AVolumeMovedFromACartToAShelfStopsMovingAndBackStartsAgain) {
+    Trigger("Zone", {0, 0, 0});
+    auto& cart = world.CreateObject("Cart");
+    cart.AddComponent<RigidBody>()->SetKinematic(true);
+    auto& shelf = world.CreateObject("Shelf");
+    auto& box = world.CreateObject("Box", &cart.Node());
+    box.Node().SetPosition({3, 0, 0});
+    AddBox(box, {1, 1, 1}, false);
+    auto& ears = *box.AddComponent<Listener>();
+    world.Start();
+    for (float x : {2.0f, 1.0f}) {  // moving in: tested in each step it moved
+        cart.Node().SetPosition({x - 3, 0, 0});
+        Steps(1);
+    }
+    EXPECT_EQ(ears.Kinds(), (std::vector<std::string>{"Enter Zone"}));
+    box.Node().SetParent(&shelf.Node());
+    Steps(2);  // two standing volumes are not a pair
+    EXPECT_EQ(ears.Kinds(), (std::vector<std::string>{"Enter Zone", "Exit Zone"}));
+    box.Node().SetParent(&cart.Node());
+    Steps(1);
+    EXPECT_EQ(ears.Kinds().back(), "Enter Zone");
+}
+
 TEST_F(PhysicsWorldTest, OnlyPairsWithATriggerAndSomethingMovingAreReported) {
     enum class Motion { None, Body, Mover, ChildOfBody };
     struct Side {
