@@ -38,11 +38,15 @@ public:
 };
 
 struct Yard {
-    Yard(int walkerCount, int zoneCount, float zoneOffset = 0.0f) {
+    // With `depth` above 0 each zone stands under a chain of that many rooms, as the map's zones do.
+    Yard(int walkerCount, int zoneCount, float zoneOffset = 0.0f, int depth = 0) {
         std::mt19937 random(7);
         std::uniform_real_distribution<float> place(0, Area), side(2, 4), speed(1, 3), unit(-1, 1);
         for (int i = 0; i < zoneCount; ++i) {
-            auto& zone = world.CreateObject("Zone" + std::to_string(i));
+            Engine::SceneNode* room = nullptr;
+            for (int level = 0; level < depth; ++level)
+                room = &world.CreateObject("Room" + std::to_string(level), room).Node();
+            auto& zone = world.CreateObject("Zone" + std::to_string(i), room);
             zone.Node().SetPosition({place(random) + zoneOffset, 0.25f, place(random)});
             auto* v = zone.AddComponent<Engine::Volume>();
             v->SetSize({side(random), 0.5f, side(random)});
@@ -92,8 +96,8 @@ struct Yard {
     std::vector<glm::vec3> velocities;
 };
 
-void RunYard(benchmark::State& state, bool touchZones, std::size_t walkingEvery = 1) {
-    Yard yard(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+void RunYard(benchmark::State& state, bool touchZones, std::size_t walkingEvery = 1, int depth = 0) {
+    Yard yard(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 0.0f, depth);
     auto& physics = yard.world.GetScene().System<Engine::PhysicsWorld>();
     std::size_t overlaps = 0;
     for (auto _ : state) {
@@ -132,6 +136,18 @@ void PhysicsStepWithZonesPlacedEveryStep(benchmark::State& state) {
     RunYard(state, true);
 }
 BENCHMARK(PhysicsStepWithZonesPlacedEveryStep)->Args({300, 3000})->Unit(benchmark::kMicrosecond);
+
+// The same yard with every zone under a chain of rooms as deep as the third argument: a step
+// costs the same at any depth, since whether a standing zone or any of its rooms moved is read
+// off its node, not looked up the chain.
+void PhysicsStepWithZonesDeepInRooms(benchmark::State& state) {
+    RunYard(state, false, 1, static_cast<int>(state.range(2)));
+}
+BENCHMARK(PhysicsStepWithZonesDeepInRooms)
+    ->Args({300, 3000, 1})
+    ->Args({300, 3000, 4})
+    ->Args({300, 3000, 16})
+    ->Unit(benchmark::kMicrosecond);
 
 // Microseconds per step of `work`, the best of five runs of 1,000 steps after 200 to warm up.
 template <typename F>
