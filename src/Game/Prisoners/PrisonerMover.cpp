@@ -36,6 +36,7 @@ void PrisonerMover::SetTarget(Engine::SceneObject& target, glm::vec3 offset, Eng
     _targetPoint = offset;
     _lookTarget = lookTarget ? lookTarget : &target.Node();
     _destinationCurrent = false;
+    _faced = false;
 }
 
 glm::vec3 PrisonerMover::WantedPosition() const {
@@ -63,11 +64,17 @@ void PrisonerMover::FaceLookTarget() {
     Engine::SceneNode* look = _lookTarget.Get();
     if (look == nullptr) return;
     Engine::SceneNode& body = Node();
+    // Neither moved (nor did anything above them) since the last turn: it would set the very
+    // rotation it set then. Most prisoners stand in a line facing its next place.
+    if (_faced && body.WorldStamp() == _facedBodyStamp && look->WorldStamp() == _facedLookStamp) return;
     glm::vec3 towards = look->Position() - body.Position();
     towards.y = 0.0f;
-    if (glm::length(towards) < 1e-4f) return;
     // +Z is forward and +Y up, so the look rotation is the left-handed one.
-    body.SetRotation(glm::quatLookAtLH(glm::normalize(towards), glm::vec3(0.0f, 1.0f, 0.0f)));
+    if (glm::length(towards) >= 1e-4f)
+        body.SetRotation(glm::quatLookAtLH(glm::normalize(towards), glm::vec3(0.0f, 1.0f, 0.0f)));
+    _faced = true;
+    _facedBodyStamp = body.WorldStamp();
+    _facedLookStamp = look->WorldStamp();
 }
 
 bool PrisonerMover::PathEnded() const {

@@ -2,6 +2,7 @@
 // The prisoner of the main pipeline. Queues, stations and cells drive it only through this
 // component: where to walk, whether it has arrived, its outfit, its angry look, its avoidance
 // priority and its seated flag. It makes no decisions of its own.
+#include <cstdint>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -71,4 +72,9 @@ private:
     /// `SetTarget`, so a prisoner is never taken as arrived at a target it has not yet set out for.
     bool _destinationCurrent = false;
     glm::vec3 _plannedFor{0.0f};
+    /// The world stamps of the prisoner and of its look target when it last turned to face it
+    /// (see SceneNode::WorldStamp); cleared by `SetTarget`.
+    bool _faced = false;
+    std::uint64_t _facedBodyStamp = 0;
+    std::uint64_t _facedLookStamp = 0;
 };

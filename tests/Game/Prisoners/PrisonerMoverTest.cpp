@@ -41,6 +41,27 @@ TEST(PrisonerMoverTest, FacesTheLookTargetOrElseTheTargetItself) {
     EXPECT_GT(prisoner.Node().Forward().z, 0.99f);
 }
 
+TEST(PrisonerMoverTest, TurnsAgainWhenItsLookTargetIsCarriedOrItIsTurnedFromOutside) {
+    PrisonerFixture f;
+    PrisonerMover& prisoner = f.MakePrisoner({0, 0, 0});
+    Engine::SceneObject& point = f.MakePoint({0, 0, 0});
+    Engine::SceneObject& rack = f.MakePoint({0, 0, 0}, "Rack");
+    Engine::SceneObject& shop = f.MakePoint({0, 0, 5}, "Shop");
+    shop.Node().SetParent(&rack.Node());
+    f.world.Start();
+    prisoner.SetTarget(point, {0, 0, 0}, &shop.Node());
+    f.world.StepSeconds(0.5);
+    EXPECT_GT(prisoner.Node().Forward().z, 0.99f);
+    // The look target's parent carries it round to the prisoner's right.
+    rack.Node().SetEulerAngles({0, 90, 0});
+    f.world.StepFrames(2);
+    EXPECT_GT(prisoner.Node().Forward().x, 0.99f);
+    // Turned away by something else, it turns back at the next step.
+    prisoner.Node().SetEulerAngles({0, 180, 0});
+    f.world.StepFrames(2);
+    EXPECT_GT(prisoner.Node().Forward().x, 0.99f);
+}
+
 TEST(PrisonerMoverTest, TrailsAMovingLeaderAtTheOffset) {
     PrisonerFixture f;
     PrisonerMover& leader = f.MakePrisoner({0, 0, 0});
