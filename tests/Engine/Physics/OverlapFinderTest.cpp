@@ -80,8 +80,8 @@ TEST(OverlapFinderTest, FindsExactlyThePairsThatTestingEveryPairFinds) {
 }
 
 // Proxies stay filed between finds, and those not set again keep their pairs; each round some
-// move, change kind, leave or come back (none, a few or many), and the cell size changes once, and
-// the pairs are still exactly the brute-force ones.
+// move far or a step, change kind, leave or come back (none, a few or many), and the cell size
+// changes once, and the pairs are still exactly the brute-force ones.
 TEST(OverlapFinderTest, ProxiesKeptBetweenFindsAndChangedOneByOneGiveTheSamePairs) {
     auto proxies = Scatter(5);
     auto reshuffled = Scatter(6);
@@ -101,7 +101,13 @@ TEST(OverlapFinderTest, ProxiesKeptBetweenFindsAndChangedOneByOneGiveTheSamePair
                 present[id] = false;
                 continue;
             }
-            proxies[id] = reshuffled[pick(random)];  // a new place, shape and kind
+            if (k % 4 == 1 && present[id]) {
+                proxies[id].shape.centre.x += 0.01f;  // a step, mostly within the cells it is in
+                proxies[id].bounds = proxies[id].shape.Bounds();
+                if (k % 8 == 1) proxies[id].moving = !proxies[id].moving;  // the same place, the other grid
+            } else {
+                proxies[id] = reshuffled[pick(random)];  // a new place, shape and kind
+            }
             finder.Set(id, proxies[id]);
             present[id] = true;
         }

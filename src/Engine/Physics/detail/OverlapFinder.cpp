@@ -75,8 +75,17 @@ void OverlapFinder::Rebuild(bool moving) {
 }
 
 void OverlapFinder::Refile() {
+    // A proxy set again within the very cells it is filed under (a figure that took a step inside
+    // its cells) stays filed where it is; only the bounds on file change.
+    for (std::uint32_t id : _changed) {
+        Place& place = _places[id];
+        place.stays = place.filed && place.present && place.filedMoving == place.proxy.moving &&
+                      FilingOf(place.filedMoving).grid.SameCells(place.filedBounds, place.proxy.bounds);
+        if (place.stays) place.filedBounds = place.proxy.bounds;
+    }
     for (std::uint32_t id : _changed) {
         const Place& place = _places[id];
+        if (place.stays) continue;
         if (place.filed) ++FilingOf(place.filedMoving).changes;
         if (place.present) ++FilingOf(place.proxy.moving).changes;
     }
@@ -86,7 +95,7 @@ void OverlapFinder::Refile() {
     // Out first: a proxy may go from one grid to the other.
     for (std::uint32_t id : _changed) {
         Place& place = _places[id];
-        if (!place.filed) continue;
+        if (!place.filed || place.stays) continue;
         place.filed = false;
         if (rebuilt(place.filedMoving)) continue;
         Filing& filing = FilingOf(place.filedMoving);
@@ -95,7 +104,7 @@ void OverlapFinder::Refile() {
     }
     for (std::uint32_t id : _changed) {
         Place& place = _places[id];
-        if (!place.present || rebuilt(place.proxy.moving)) continue;
+        if (!place.present || place.stays || rebuilt(place.proxy.moving)) continue;
         Filing& filing = FilingOf(place.proxy.moving);
         filing.grid.Insert(id, place.proxy.bounds);
         ++filing.count;

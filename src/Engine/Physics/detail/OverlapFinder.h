@@ -54,6 +54,7 @@ private:
         bool changed = false;  // set or cleared since the last find
         bool filed = false;    // in a grid under `filedBounds`
         bool filedMoving = false;
+        bool stays = false;  // set again within the cells it is filed under (see Refile)
         Aabb filedBounds;
         std::uint32_t movingAt = 0;  // a moving proxy's place in _moving
     };

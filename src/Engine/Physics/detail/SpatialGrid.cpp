@@ -37,6 +37,11 @@ SpatialGrid::CellRange SpatialGrid::RangeOf(const Aabb& box) const {
             CellOf(box.max.x, _inverseCellSize), CellOf(box.max.z, _inverseCellSize)};
 }
 
+bool SpatialGrid::SameCells(const Aabb& a, const Aabb& b) const {
+    const CellRange p = RangeOf(a), q = RangeOf(b);
+    return p.x0 == q.x0 && p.z0 == q.z0 && p.x1 == q.x1 && p.z1 == q.z1;
+}
+
 SpatialGrid::Slot& SpatialGrid::Find(std::uint64_t key) {
     std::size_t mask = _slots.size() - 1;
     std::size_t i = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;

@@ -25,6 +25,8 @@ public:
     void Insert(std::uint32_t id, const Aabb& box);
     /// Takes out the box `id` was inserted with; `box` must be that same box.
     void Remove(std::uint32_t id, const Aabb& box);
+    /// Whether two boxes are filed under the same cells, so that one filed stands filed as the other.
+    bool SameCells(const Aabb& a, const Aabb& b) const;
     /// Calls `visit(id)` once for every inserted box filed in a cell `box` covers (possible overlaps;
     /// the caller tests the boxes themselves).
     template <typename F>
