@@ -251,6 +251,21 @@ TEST(NavCrowdTest, LowerNumberPushesThroughAStandingAgent) {
     EXPECT_GT(std::abs(crowd.Position(b).z), 0.3f) << "the standing agent stepped aside";
 }
 
+TEST(NavCrowdTest, RemovedAgentIsNoLongerSteeredAround) {
+    NavMesh mesh(NavTest::Corridor());
+    NavCrowd crowd(mesh);
+    const NavAgentId walker = crowd.AddAgent({-5, 0, 0});
+    const NavAgentId stander = crowd.AddAgent({0, 0, 0});
+    crowd.Step(Step);
+    crowd.RemoveAgent(stander);
+    ASSERT_TRUE(crowd.SetDestination(walker, {5, 0, 0}));
+    float swerve = 0;
+    ASSERT_TRUE(StepUntil(
+        crowd, 6, [&] { return crowd.RemainingDistance(walker) < 0.02f; },
+        [&] { swerve = std::max(swerve, std::abs(crowd.Position(walker).z)); }));
+    EXPECT_LT(swerve, 1e-4f) << "walks straight through where the removed agent stood";
+}
+
 // Overlaps are resolved in rounds within a step: an agent the first round pushes into a third one
 // that touched nobody passes the push on in the next round.
 TEST(NavCrowdTest, PushesPassAlongAChainOfAgentsWithinAStep) {

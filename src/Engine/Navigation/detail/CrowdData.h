@@ -30,8 +30,10 @@ struct CrowdData {
             return a.cell != b.cell ? a.cell < b.cell : a.index < b.index;
         }
     };
-    /// The live agents by the cell of the neighbour grid they stand in, sorted.
+    /// The live agents by the cell of the neighbour grid they stand in, sorted; kept from step to
+    /// step and brought up to date.
     std::vector<GridEntry> cells;
+    float filedInverseCell = 0;
     std::vector<std::pair<float, std::uint32_t>> nearest;
     /// Each agent slot as the last neighbour search saw it. An agent that did not change keeps the
     /// neighbours it had, unless an agent came, went or moved within its range: its neighbours are
@@ -43,8 +45,14 @@ struct CrowdData {
         float radius = 0, height = 0;
     };
     std::vector<Seen> seen;
-    /// Where the agents that changed were and are, on the ground.
-    std::vector<glm::vec3> stirs;
+    /// Where the agents that changed were and are, on the ground: an agent within `reach` more
+    /// than its range of `at` may have seen one come, go or move.
+    struct Stir {
+        glm::vec3 at;
+        float reach;
+    };
+    std::vector<Stir> stirs;
+    std::vector<std::uint32_t> joined;  // slots that came to life since the last search
     std::vector<std::unique_ptr<CrowdAgent>> agents;
     std::vector<std::uint32_t> freeSlots;
     std::deque<std::uint32_t> replans;
@@ -83,6 +91,8 @@ struct CrowdData {
     void FindNeighbours();
     /// Notes which agents changed since the last search, and where they stirred.
     void NoteChanges();
+    /// Brings the grid up to date with the agents' places.
+    void FileAgents(float inverseCell);
     void Steer(CrowdAgent& agent, float dt);
     void Avoid(CrowdAgent& agent);
     void Accelerate(CrowdAgent& agent, float dt);

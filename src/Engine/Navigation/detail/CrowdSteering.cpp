@@ -98,14 +98,7 @@ void CrowdData::FindNeighbours() {
         if (Live(*a)) maxRadius = std::max(maxRadius, a->params.radius);
     const float inverseCell = 1.0f / std::max(1.0f, QueryRangeInRadii * maxRadius);
     NoteChanges();
-    cells.clear();
-    for (std::uint32_t i = 0; i < agents.size(); ++i)
-        if (const CrowdAgent& a = *agents[i]; Live(a)) {
-            const glm::vec3 p = a.position;
-            cells.push_back(
-                {CellKey(CellOf(p.x, inverseCell), CellOf(p.z, inverseCell)), i, p, a.params.height});
-        }
-    std::sort(cells.begin(), cells.end());
+    FileAgents(inverseCell);
     const auto limit = static_cast<std::size_t>(std::max(0, settings.maxNeighbours));
     for (std::uint32_t i = 0; i < agents.size(); ++i) {
         CrowdAgent& a = *agents[i];
@@ -115,11 +108,12 @@ void CrowdData::FindNeighbours() {
         }
         const float range = a.params.radius * QueryRangeInRadii;
         // The same test as the search's below: a stir it finds out of range touched no neighbour.
-        auto inRange = [&](glm::vec3 p) {
+        auto inRange = [&](glm::vec3 p, float reach = 0) {
             const glm::vec3 d = Flat(p - a.position);
-            return glm::dot(d, d) <= range * range;
+            return glm::dot(d, d) <= (range + reach) * (range + reach);
         };
-        if (a.neighboursFound && !seen[i].changed && std::none_of(stirs.begin(), stirs.end(), inRange))
+        if (a.neighboursFound && !seen[i].changed &&
+            std::none_of(stirs.begin(), stirs.end(), [&](const Stir& s) { return inRange(s.at, s.reach); }))
             continue;
         a.neighboursFound = true;
         a.neighbours.clear();
@@ -155,6 +149,7 @@ void CrowdData::FindNeighbours() {
 void CrowdData::NoteChanges() {
     seen.resize(agents.size());
     stirs.clear();
+    joined.clear();
     for (std::uint32_t i = 0; i < agents.size(); ++i) {
         const CrowdAgent& a = *agents[i];
         Seen& was = seen[i];
@@ -163,12 +158,45 @@ void CrowdData::NoteChanges() {
             live != was.live || (live && (!SameBits(a.position, was.position) ||
                                           a.params.radius != was.radius || a.params.height != was.height));
         if (!was.changed) continue;
-        if (was.live) stirs.push_back(was.position);
-        if (live) stirs.push_back(a.position);
+        if (was.live && live) {
+            // Within range of where it was is within range, and the step, of where it is; the
+            // millimetre more covers the rounding.
+            const glm::vec3 step = Flat(a.position - was.position);
+            stirs.push_back({a.position, std::sqrt(glm::dot(step, step)) + 1e-3f});
+        } else {
+            stirs.push_back({live ? a.position : was.position, 0});
+            if (live) joined.push_back(i);
+        }
         was.live = live;
         was.position = a.position;
         was.radius = a.params.radius;
         was.height = a.params.height;
+    }
+}
+
+void CrowdData::FileAgents(float inverseCell) {
+    const bool regrid = inverseCell != filedInverseCell;
+    filedInverseCell = inverseCell;
+    auto file = [&](GridEntry& e) {
+        const CrowdAgent& a = *agents[e.index];
+        e.cell = CellKey(CellOf(a.position.x, inverseCell), CellOf(a.position.z, inverseCell));
+        e.position = a.position;
+        e.height = a.params.height;
+    };
+    std::erase_if(cells, [&](const GridEntry& e) { return !Live(*agents[e.index]); });
+    for (GridEntry& e : cells)
+        if (regrid || seen[e.index].changed) file(e);
+    for (const std::uint32_t i : joined) file(cells.emplace_back(GridEntry{0, i, {}, 0}));
+    if (regrid) {
+        std::sort(cells.begin(), cells.end());
+        return;
+    }
+    // Few agents change cells in a step: the list is nearly in order.
+    for (std::size_t k = 1; k < cells.size(); ++k) {
+        const GridEntry e = cells[k];
+        std::size_t m = k;
+        for (; m > 0 && e < cells[m - 1]; --m) cells[m] = cells[m - 1];
+        cells[m] = e;
     }
 }
 
