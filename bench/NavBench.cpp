@@ -100,6 +100,39 @@ void BM_StepWalkingAgents(benchmark::State& state) {
 }
 BENCHMARK(BM_StepWalkingAgents)->Arg(300)->Unit(benchmark::kMicrosecond);
 
+// Four lines of ten agents standing in one room, where a few others walk to and fro: most of a
+// prison's crowd stands in lines, and a standing agent should cost next to nothing.
+void BM_StepLinesWithAFewWalkers(benchmark::State& state) {
+    NavMesh mesh(PrisonFloor());
+    NavCrowd crowd(mesh);
+    for (int line = 0; line < 4; ++line)
+        for (int place = 0; place < 10; ++place) {
+            const glm::vec3 spot{-48 + 0.8f * static_cast<float>(place), 0,
+                                 -46 + 2 * static_cast<float>(line)};
+            crowd.SetDestination(crowd.AddAgent(spot), spot);
+        }
+    std::mt19937 random{7};
+    std::uniform_real_distribution<float> coordinate{-48, -32};
+    auto somewhere = [&] { return glm::vec3{coordinate(random), 0, coordinate(random)}; };
+    std::vector<NavAgentId> walkers;
+    for (int i = 0; i < state.range(0); ++i) {
+        walkers.push_back(crowd.AddAgent(somewhere()));
+        crowd.SetDestination(walkers.back(), somewhere());
+    }
+    for (int i = 0; i < 50; ++i) crowd.Step(0.02f);
+    int steps = 0;
+    for (auto _ : state) {
+        crowd.Step(0.02f);
+        if (++steps % 50 == 0) {
+            state.PauseTiming();
+            for (const NavAgentId a : walkers)
+                if (crowd.RemainingDistance(a) < 0.5f) crowd.SetDestination(a, somewhere());
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_StepLinesWithAFewWalkers)->Arg(0)->Arg(5)->Unit(benchmark::kMicrosecond);
+
 // The door switches every tenth step (the switch itself is BM_ToggleDoorObstacle), and every agent's
 // remaining distance is read after it, as game code does each frame: the mean step, re-plans included.
 void BM_StepWalkingAgentsWhileADoorSwitches(benchmark::State& state) {
