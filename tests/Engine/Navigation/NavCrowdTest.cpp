@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Navigation/NavTestSurfaces.h"
@@ -60,6 +61,38 @@ TEST(NavCrowdTest, WalksRoundAWallAndStopsWithinItsStoppingDistance) {
     EXPECT_LE(crowd.RemainingDistance(agent), params.stoppingDistance);
     EXPECT_NEAR(glm::distance(crowd.Position(agent), glm::vec3(5, 0, 0)), crowd.RemainingDistance(agent),
                 0.01);
+}
+
+TEST(NavCrowdTest, AnAgentAHairOutsideItsStoppingDistanceStillComesWithinIt) {
+    // A prisoner moving up a line can come to rest a few micrometres outside its stopping distance,
+    // at map-sized coordinates. Braking aimed at the stopping distance itself then asks for steps
+    // smaller than a float position can make, and the agent would stand there for good.
+    NavSurface surface;
+    surface.AddFloor({30, 0, 30}, {40, 40});
+    NavMesh mesh(surface);
+    NavAgentParams params;
+    params.speed = 3.2f;
+    params.acceleration = 12.0f;
+    params.stoppingDistance = 0.15f;
+    params.radius = 0.35f;
+    const glm::vec3 to{15.5564f, 0, 29.6985f};
+    int outside = 0;
+    for (float hair = 1e-8f; hair < 1e-6f; hair += 1e-8f)
+        for (int degrees = 0; degrees < 360; degrees += 45) {
+            SCOPED_TRACE(testing::Message() << hair << " m outside, from " << degrees << " degrees");
+            const float angle = glm::radians(static_cast<float>(degrees));
+            const glm::vec3 from =
+                to + (params.stoppingDistance + hair) * glm::vec3(std::cos(angle), 0, std::sin(angle));
+            NavCrowd crowd(mesh);
+            const NavAgentId agent = crowd.AddAgent(from, params);
+            ASSERT_TRUE(crowd.SetDestination(agent, to));
+            if (crowd.RemainingDistance(agent) <= params.stoppingDistance) continue;  // rounded inside
+            ++outside;
+            EXPECT_TRUE(StepUntil(
+                crowd, 2, [&] { return crowd.RemainingDistance(agent) <= params.stoppingDistance; }, [] {}))
+                << crowd.RemainingDistance(agent) - params.stoppingDistance << " m short";
+        }
+    EXPECT_GT(outside, 100) << "the cases start outside the stopping distance";
 }
 
 TEST(NavCrowdTest, AreaOutsideTheMaskIsAvoidedUntilTheMaskWidens) {

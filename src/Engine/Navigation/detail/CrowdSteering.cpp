@@ -14,6 +14,10 @@ namespace {
 constexpr int SteerCorners = 2;
 // Corners nearer than a centimetre are dropped by the corridor: that near is arrived.
 constexpr float ArriveDistance = 0.01f;
+// Braking aims this far inside the stopping distance. Aimed at the stopping distance itself, the
+// last steps ask for moves smaller than a float position can make at map-sized coordinates, and an
+// agent resting a hair outside it would stand there for good, never arrived.
+constexpr float BrakeInside = 0.5f * ArriveDistance;
 // How far an agent looks for agents and walls to steer around, in its own radii.
 constexpr float QueryRangeInRadii = 12;
 constexpr int OverlapIterations = 4;
@@ -223,7 +227,7 @@ void CrowdData::Steer(CrowdAgent& a, float dt) {
     float speed = a.params.speed;
     if (a.params.autoBraking) {
         // Slow enough to stop at the end: v^2 = 2 a d, and never past the end within this step.
-        const float room = corners.left - stop;
+        const float room = corners.left - (stop - BrakeInside);
         speed = std::min({speed, std::sqrt(2 * a.params.acceleration * room), room / dt});
     }
     a.desired = towards * (speed / length);
