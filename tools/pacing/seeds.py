@@ -1,6 +1,7 @@
 """Sums up pacing reports of several seeds: each run's milestones, then the median and the worst
 of each figure, as a Markdown table. A milestone never reached counts as worse than any time."""
 
+import itertools
 import json
 import statistics
 import sys
@@ -41,6 +42,11 @@ def main(paths):
               f" | {shown(fix(median), unit)} | {shown(fix(worst), unit)} | {met} |")
     print()
     print("levels open at the end: " + ", ".join(str(r["summary"]["levelsOpen"]) for _, r in reports))
+    # A road that stops for good shows as minutes in a row that earned nothing.
+    still = [(max((len(list(g)) for k, g in itertools.groupby(m["income"] for m in r["minutes"]) if k == 0),
+                  default=0), name) for name, r in reports]
+    most, where = max(still)
+    print(f"most minutes in a row without income: {most}" + (f" ({where})" if most else ""))
 
 
 if __name__ == "__main__":
