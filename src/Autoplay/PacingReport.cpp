@@ -28,8 +28,9 @@ void PacingReport::Sold(const std::string& station, int bills) {
 }
 
 void PacingReport::Frame(double time, double frameSeconds, int balance, bool idle) {
-    // A frame belongs to the minute it ends in.
-    const auto minute = static_cast<std::size_t>(std::max(0.0, time - 1e-9) / 60.0);
+    // A frame belongs to the minute its middle falls in: game time summed from frames runs a hair
+    // past a whole minute, and the last frame of a run of whole minutes would open a minute of its own.
+    const auto minute = static_cast<std::size_t>(std::max(0.0, time - 0.5 * frameSeconds) / 60.0);
     if (_minutes.size() <= minute) _minutes.resize(minute + 1, Minute{balance, 0, 0, 0.0});
     Minute& m = _minutes[minute];
     if (_lastBalance) {

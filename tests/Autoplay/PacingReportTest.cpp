@@ -46,6 +46,16 @@ TEST(PacingReport, EveryMinuteKeepsItsBalanceIncomeSpendingAndDeadTime) {
     EXPECT_EQ(json["minutes"][1]["deadSeconds"], 30.0);
     EXPECT_DOUBLE_EQ(report.DeadSeconds(), 30.0);
     EXPECT_EQ(json["summary"]["deadShare"], 0.3);
+
+    // Game time summed from frames of 1/60 s runs a hair past two whole minutes: the last frame
+    // opens no third minute of its own (a chart would end on a minute that earned nothing).
+    PacingReport whole;
+    const float frame = 1.0f / 60.0f;
+    double time = 0.0;
+    for (int f = 0; f < 2 * 60 * 60; ++f) whole.Frame(time += frame, frame, f, false);
+    ASSERT_GT(time, 120.0);
+    whole.Finish(time, 7199);
+    EXPECT_EQ(whole.Json()["minutes"].size(), 2u);
 }
 
 TEST(PacingReport, MilestonesAreKeptWithTheirTimes) {
