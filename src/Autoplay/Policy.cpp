@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "Engine/Core/SceneNode.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
@@ -58,7 +59,10 @@ int LyingBills(const MoneyConteiner& pile) {
 }
 
 bool HoldsBills(const MoneyConteiner& pile) {
-    return LyingBills(pile) > 0;
+    // Asked every frame of a walk to a pile: the first lying bill answers it.
+    for (const Engine::SceneNode* child : pile.Node().Children())
+        if (const auto* bill = child->Object().GetComponent<Money>(); bill && bill->IsLying()) return true;
+    return false;
 }
 
 /// Whether `stack` holds an item `shelf` takes.

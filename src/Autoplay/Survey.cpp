@@ -1,5 +1,7 @@
 #include "Autoplay/Survey.h"
 
+#include <typeinfo>
+
 #include "Engine/Input/Joystick.h"
 #include "Game/Assistants/AssistantsShop.h"
 #include "Game/Economy/MoneyConteiner.h"
@@ -39,7 +41,9 @@ bool KeepFirst(Engine::Component& component, Engine::Ref<T>& one) {
 }  // namespace
 
 void Survey::Take(const Engine::Scene& scene) {
+    auto unwanted = std::move(_unwanted);
     *this = Survey{};
+    _unwanted = std::move(unwanted);
     for (const auto* root : scene.RootNodes()) Visit(*root, false);
 }
 
@@ -51,20 +55,25 @@ void Survey::Visit(const Engine::SceneNode& node, bool underGuidance) {
     // One walk over everything, shown or not: what a purchase switches on later is already known.
     for (const auto& owned : object.Components()) {
         Engine::Component& c = *owned;
-        if (auto* mover = dynamic_cast<IPlayerMovement*>(&c); mover && !player) {
+        const std::type_info* kind = &typeid(c);
+        if (_unwanted.contains(kind)) continue;
+        auto* mover = dynamic_cast<IPlayerMovement*>(&c);
+        if (mover && !player) {
             player = mover->GetComponent<StackPresenter>();
             wallet = mover->GetComponent<SoftCurrencyHolder>();
             continue;
         }
-        if (auto* distributor = dynamic_cast<Distributor*>(&c);
-            distributor && distributor->IsCellsDistributor()) {
+        auto* distributor = dynamic_cast<Distributor*>(&c);
+        if (distributor && distributor->IsCellsDistributor()) {
             cellsDistributors.emplace_back(distributor);
             continue;
         }
-        Keep(c, zones) || Keep(c, piles) || Keep(c, pickups) || Keep(c, shelves) || Keep(c, trash) ||
-            Keep(c, showers) || Keep(c, cells) || Keep(c, stores) || Keep(c, exits) ||
-            KeepFirst(c, joystick) || KeepFirst(c, rooms) || KeepFirst(c, upgrades) ||
-            KeepFirst(c, assistantsShop) || KeepFirst(c, tutorial) || KeepFirst(c, globalTutorial);
+        const bool kept = Keep(c, zones) || Keep(c, piles) || Keep(c, pickups) || Keep(c, shelves) ||
+                          Keep(c, trash) || Keep(c, showers) || Keep(c, cells) || Keep(c, stores) ||
+                          Keep(c, exits) || KeepFirst(c, joystick) || KeepFirst(c, rooms) ||
+                          KeepFirst(c, upgrades) || KeepFirst(c, assistantsShop) || KeepFirst(c, tutorial) ||
+                          KeepFirst(c, globalTutorial);
+        if (!kept && !mover && !distributor) _unwanted.insert(kind);
     }
     const bool guidance = underGuidance || object.Name() == "Guidance";
     for (const auto* child : node.Children()) Visit(*child, guidance);

@@ -3,6 +3,8 @@
 // place a person would walk to (buy zones, money piles, pickups and shelves, the shower's floor,
 // cell door buttons, the rooms, the tutorial's arrows), shown or not: the policy asks what shows
 // when it decides. Also what the report listens to (stores, exits, shops). Only read, never changed.
+#include <typeinfo>
+#include <unordered_set>
 #include <vector>
 
 #include "Engine/Core/Ref.h"
@@ -66,6 +68,10 @@ struct Survey {
 
 private:
     void Visit(const Engine::SceneNode& node, bool underGuidance);
+
+    /// The kinds of component no list takes, kept from one look to the next: what the casts find
+    /// depends on the kind alone, and most of the map's components are of such kinds.
+    std::unordered_set<const std::type_info*> _unwanted;
 };
 
 }  // namespace Autoplay

@@ -29,7 +29,10 @@ int AnimationController::IdOf(std::string_view name) {
 }
 
 void AnimationController::Set(int id, std::string_view name, ParameterKind kind, float value) {
-    auto [it, added] = _parameters.try_emplace(id, Parameter{std::string(name), kind, value});
+    // Looked up first: a parameter set every step (a walker's speed) builds no name again.
+    auto it = _parameters.find(id);
+    const bool added = it == _parameters.end();
+    if (added) it = _parameters.emplace(id, Parameter{std::string(name), kind, value}).first;
     Parameter& p = it->second;
     if (!added && p.kind != kind)
         throw InvalidOperationError("animation parameter '" + (p.name.empty() ? std::to_string(id) : p.name) +
