@@ -3,11 +3,7 @@
 namespace Gaolkeeper {
 
 void SceneDrawables::Collect(const Engine::Scene& scene, int cullingMask) {
-    _cullingMask = cullingMask;
-    meshes.clear();
-    labels.clear();
-    canvases.clear();
-    joysticks.clear();
+    Reset(cullingMask);
     for (const auto* root : scene.RootNodes()) Visit(*root, false);
 }
 
@@ -33,16 +29,20 @@ void SceneDrawables::Visit(const Engine::SceneNode& node, bool insideCanvas) {
     for (const auto* child : node.Children()) Visit(*child, insideCanvas);
 }
 
-bool SceneDrawables::OnLayer(const Engine::SceneObject& object) const {
-    return ((static_cast<unsigned>(_cullingMask) >> object.Layer()) & 1u) != 0;
-}
-
-void SceneDrawables::CollectCanvases(const Engine::Scene& scene, int cullingMask) {
+void SceneDrawables::Reset(int cullingMask) {
     _cullingMask = cullingMask;
     meshes.clear();
     labels.clear();
     canvases.clear();
     joysticks.clear();
+}
+
+bool SceneDrawables::OnLayer(const Engine::SceneObject& object) const {
+    return ((static_cast<unsigned>(_cullingMask) >> object.Layer()) & 1u) != 0;
+}
+
+void SceneDrawables::CollectCanvases(const Engine::Scene& scene, int cullingMask) {
+    Reset(cullingMask);
     for (auto* component : scene.Listed()) {
         auto* canvas = dynamic_cast<Engine::Canvas*>(component);
         if (!canvas || !Outermost(*canvas)) continue;

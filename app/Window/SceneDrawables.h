@@ -29,6 +29,8 @@ struct SceneDrawables {
 
 private:
     void Visit(const Engine::SceneNode& node, bool insideCanvas);
+    /// Empties the lists for a new collection through a camera of `cullingMask`.
+    void Reset(int cullingMask);
     bool OnLayer(const Engine::SceneObject& object) const;
     /// Whether the walk reaches `canvas` as an outermost canvas: it and its object are live, every
     /// object above is active, and no live canvas stands above it (or before it on its object).
