@@ -4,8 +4,10 @@
 
 namespace Engine {
 
-SceneObject& Scene::CloneTree(const SceneObject& source, SceneNode* parent, RemapTable& remap) {
+SceneObject& Scene::CloneTree(const SceneObject& source, SceneNode* parent, RemapTable& remap,
+                              const SceneNode* top) {
     SceneObject& copy = CreateObject(source.Name(), parent);
+    if (!top) top = &copy._node;
     copy._activeSelf = source._activeSelf;
     copy._layer = source._layer;
     copy._node.SetLocalPosition(source._node.LocalPosition());
@@ -19,7 +21,8 @@ SceneObject& Scene::CloneTree(const SceneObject& source, SceneNode* parent, Rema
         remap[c.get()] = made;
     }
     for (auto* child : source._node.Children())
-        if (!child->Object().IsDestroying()) CloneTree(child->Object(), &copy._node, remap);
+        if (child != top && !child->Object().IsDestroying())
+            CloneTree(child->Object(), &copy._node, remap, top);
     return copy;
 }
 

@@ -141,8 +141,10 @@ private:
     void ProcessDestroyQueue();
     void DestroyNow(const std::vector<SceneObject*>& roots, std::unordered_set<const Component*>& gone);
     void AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
+    /// `top` is the copy's own top (none for the top itself): copied under itself, the source holds
+    /// the copy being made, which is not copied again.
     SceneObject& CloneTree(const SceneObject& source, SceneNode* parent,
-                           std::unordered_map<const Tracked*, Tracked*>& remap);
+                           std::unordered_map<const Tracked*, Tracked*>& remap, const SceneNode* top = nullptr);
     SceneObject& InstantiateAt(const SceneObject& source, SceneNode* parent,
                                const std::pair<glm::vec3, glm::quat>* placement);
     template <typename F>

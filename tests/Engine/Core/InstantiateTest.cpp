@@ -78,4 +78,28 @@ TEST(InstantiateTest, CopyOfAnInactiveTemplateStaysAsleep) {
     EXPECT_EQ(copy.GetComponent<Settings>()->awakes, 1);
 }
 
+TEST(InstantiateTest, ACopyMadeInsideItsSourceCopiesTheSourceAsItWas) {
+    // Copied under itself or under one of its own, a tree holds the copy being made; the copy is of
+    // the tree as it stood, and copying ends.
+    for (const char* under : {"Top", "Top/Middle", "Top/Middle/Leaf"}) {
+        SCOPED_TRACE(under);
+        TestWorld world;
+        auto& top = world.CreateObject("Top");
+        auto& middle = world.CreateObject("Middle", &top.Node());
+        world.CreateObject("Leaf", &middle.Node());
+        world.CreateObject("Side", &top.Node());
+        world.Start();
+        auto* parent = world.GetScene().Find(under);
+        ASSERT_NE(parent, nullptr);
+        auto& copy = world.GetScene().Instantiate(top, &parent->Node());
+        EXPECT_EQ(copy.Node().Parent(), &parent->Node());
+        ASSERT_EQ(copy.Node().Children().size(), 2u);
+        EXPECT_EQ(copy.Node().Children()[0]->Object().Name(), "Middle");
+        ASSERT_EQ(copy.Node().Children()[0]->Children().size(), 1u);
+        EXPECT_EQ(copy.Node().Children()[0]->Children()[0]->Object().Name(), "Leaf");
+        EXPECT_TRUE(copy.Node().Children()[0]->Children()[0]->Children().empty());
+        EXPECT_EQ(copy.Node().Children()[1]->Object().Name(), "Side");
+    }
+}
+
 }  // namespace
