@@ -6,7 +6,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "Engine/Core/SceneNode.h"
 #include "Engine/Core/SceneObject.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Image.h"
@@ -56,13 +55,6 @@ int LyingBills(const MoneyConteiner& pile) {
     for (const Money* bill : pile.Bills())
         if (bill->IsLying()) ++count;
     return count;
-}
-
-bool HoldsBills(const MoneyConteiner& pile) {
-    // Asked every frame of a walk to a pile: the first lying bill answers it.
-    for (const Engine::SceneNode* child : pile.Node().Children())
-        if (const auto* bill = child->Object().GetComponent<Money>(); bill && bill->IsLying()) return true;
-    return false;
 }
 
 /// Whether `stack` holds an item `shelf` takes.
@@ -413,7 +405,7 @@ std::optional<Goal> Policy::CollectMoney(double now) {
         most = bills;
         nearest = distance;
         best = Goal{Goal::Kind::Collect, pile->Object().Path(), pile->Node().Position()};
-        best->done = [ref] { return !ref || !HoldsBills(*ref); };
+        best->done = [ref] { return !ref || !ref->HoldsLyingBill(); };
         best->patience = 15.0;
     }
     return best;

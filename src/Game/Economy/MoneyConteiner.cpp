@@ -26,6 +26,12 @@ std::vector<Money*> MoneyConteiner::Bills() const {
     return bills;
 }
 
+bool MoneyConteiner::HoldsLyingBill() const {
+    for (Engine::SceneNode* child : Node().Children())
+        if (auto* bill = child->Object().GetComponent<Money>(); bill && bill->IsLying()) return true;
+    return false;
+}
+
 void MoneyConteiner::OnVolumeEnter(Engine::Volume& other) {
     const auto* player = other.Object().GetComponent<PlayerCollision>();
     SoftCurrencyHolder* balance = player ? player->PlayerBalance() : nullptr;

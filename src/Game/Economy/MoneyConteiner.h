@@ -35,6 +35,8 @@ public:
 
     /// The bills under the pile's node, in child order.
     std::vector<Money*> Bills() const;
+    /// Whether a bill lies on the pile; stops at the first, without gathering the bills.
+    bool HoldsLyingBill() const;
 
     /// The player's body (carrying `PlayerCollision` and its money holder) entering or leaving.
     void OnVolumeEnter(Engine::Volume& other) override;
