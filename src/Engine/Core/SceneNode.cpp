@@ -18,7 +18,9 @@ const std::shared_ptr<TrackedControl>& ControlOf(const SceneNode* node) {
 }
 
 glm::vec3 SceneNode::Position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+    if (!_parent) return _localPosition;
+    // Kept: prisoners, their targets and the volumes ask for it many times in each step.
+    return Keep(_worldPosition, [this] { return _parent->TransformPoint(_localPosition); });
 }
 
 std::uint64_t SceneNode::NextStamp() {
@@ -54,26 +56,34 @@ glm::vec3 SceneNode::LossyScale() const {
 }
 
 glm::mat4 SceneNode::LocalToWorld() const {
+    return World();
+}
+
+const glm::mat4& SceneNode::World() const {
     // Comparing stamps is far cheaper than multiplying the chain's matrices, which a node that did
     // not move (a prisoner's target point, a line's head) is asked for every step.
     return Keep(_world, [this] {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
                           glm::scale(glm::mat4(1.0f), _localScale);
-        return _parent ? _parent->LocalToWorld() * local : local;
+        return _parent ? _parent->World() * local : local;
     });
 }
 
 glm::mat4 SceneNode::WorldToLocal() const {
+    return WorldInverse();
+}
+
+const glm::mat4& SceneNode::WorldInverse() const {
     // Kept as well: placing a child in world space (an agent's node each step) goes through it.
-    return Keep(_worldInverse, [this] { return glm::inverse(LocalToWorld()); });
+    return Keep(_worldInverse, [this] { return glm::inverse(World()); });
 }
 
 glm::vec3 SceneNode::TransformPoint(glm::vec3 local) const {
-    return glm::vec3(LocalToWorld() * glm::vec4(local, 1));
+    return glm::vec3(World() * glm::vec4(local, 1));
 }
 
 glm::vec3 SceneNode::InverseTransformPoint(glm::vec3 world) const {
-    return glm::vec3(WorldToLocal() * glm::vec4(world, 1));
+    return glm::vec3(WorldInverse() * glm::vec4(world, 1));
 }
 
 void SceneNode::LookAt(glm::vec3 target, glm::vec3 worldUp) {

@@ -120,6 +120,9 @@ private:
         std::uint64_t stamp = 0;
         bool known = false;
     };
+    /// The world matrix and its inverse, kept (placing a point copies neither).
+    const glm::mat4& World() const;
+    const glm::mat4& WorldInverse() const;
     /// The kept value while the world stamp is the one it was worked out for, else `work()` kept.
     template <typename T, typename F>
     const T& Keep(Kept<T>& kept, F&& work) const {
@@ -131,6 +134,7 @@ private:
     }
     mutable Kept<glm::mat4> _world{glm::mat4(1.0f)};
     mutable Kept<glm::mat4> _worldInverse{glm::mat4(1.0f)};
+    mutable Kept<glm::vec3> _worldPosition{glm::vec3(0.0f)};
     mutable Kept<glm::quat> _worldRotation{glm::quat(1, 0, 0, 0)};
     mutable Kept<glm::vec3> _worldScale{glm::vec3(1.0f)};
 };
