@@ -53,7 +53,8 @@ void InitTileCache(MeshData& d, int tileBits) {
     params.walkableClimb = d.settings.agentClimb;
     params.maxSimplificationError = 1.3f;
     params.maxTiles = 1 << tileBits;
-    params.maxObstacles = d.settings.maxObstacles;
+    // Obstacles are kept and carved by MeshData: the tile cache only stores the layers.
+    params.maxObstacles = 1;
     d.tileCache.reset(dtAllocTileCache());
     if (!d.tileCache || dtStatusFailed(d.tileCache->init(&params, &d.scratch, &d.codec, &d.process)))
         throw NavBuildError("the navigation tile cache could not be set up");

@@ -1,9 +1,15 @@
 #include "Engine/Navigation/NavMesh.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include <DetourNavMesh.h>
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
@@ -255,6 +261,66 @@ TEST(NavMeshTest, ObstacleOverManyTilesIsCarvedWhole) {
     EXPECT_EQ(mesh.FindPath({-15, 0, -3}, {-15, 0, 3}).status, NavPathStatus::Partial);
     EXPECT_EQ(mesh.FindPath({-15, 0, -3}, {15, 0, -3}).status, NavPathStatus::Complete);
 }
+
+// Every tile's polygons by tile position: its vertices, then each polygon's corners, neighbours,
+// area and flags.
+std::map<std::array<int, 3>, std::vector<float>> Polygons(const NavMesh& mesh) {
+    const dtNavMesh& detour = mesh.DetourMesh();
+    std::map<std::array<int, 3>, std::vector<float>> tiles;
+    for (int i = 0; i < detour.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = detour.getTile(i);
+        if (!tile || !tile->header) continue;
+        std::vector<float>& out = tiles[{tile->header->x, tile->header->y, tile->header->layer}];
+        out.assign(tile->verts, tile->verts + 3 * tile->header->vertCount);
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            out.insert(out.end(), poly.verts, poly.verts + poly.vertCount);
+            out.insert(out.end(), poly.neis, poly.neis + poly.vertCount);
+            out.push_back(poly.getArea());
+            out.push_back(poly.flags);
+        }
+    }
+    return tiles;
+}
+
+// Two doors side by side, on one tile.
+NavSurface TwoDoors(bool first, bool second) {
+    NavSurface s;
+    s.AddFloor({0, 0, 0}, {20, 10});
+    s.AddObstacle(1, {{2, 1, 0}, {0.2f, 2, 1}}, first);
+    s.AddObstacle(2, {{2.8f, 1, 0}, {0.2f, 2, 1}}, second);
+    return s;
+}
+
+struct Switches {
+    const char* name;
+    std::vector<std::pair<int, bool>> switches;
+    bool first, second;  // as they end
+};
+
+void PrintTo(const Switches& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class NavMeshSwitchTest : public testing::TestWithParam<Switches> {};
+
+// A tile rebuilt under the obstacles over it is the tile a fresh build makes, however often the same
+// obstacles came and went before, and whichever other obstacle shares the tile.
+TEST_P(NavMeshSwitchTest, LeavesTheMeshAsAFreshBuildWould) {
+    NavMesh mesh(TwoDoors(false, false));
+    for (const auto& [id, enabled] : GetParam().switches) mesh.SetObstacleEnabled(id, enabled);
+    const NavMesh fresh(TwoDoors(GetParam().first, GetParam().second));
+    EXPECT_EQ(Polygons(mesh), Polygons(fresh));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Doors, NavMeshSwitchTest,
+    testing::Values(Switches{"ShutOpenShut", {{1, true}, {1, false}, {1, true}}, true, false},
+                    Switches{"ShutOpen", {{1, true}, {1, false}}, false, false},
+                    Switches{"OneOpensTheOtherShuts", {{1, true}, {1, false}, {2, true}}, false, true},
+                    Switches{"BothThenOneOpens", {{1, true}, {2, true}, {2, false}}, true, false},
+                    Switches{"BothAgain", {{1, true}, {2, true}, {1, false}, {1, true}}, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // With a budget of one tile a step, a switch rebuilds one tile at once and the rest in the steps
 // after; the mesh ends as carved as without a budget.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <DetourAlloc.h>
+#include <DetourNavMesh.h>
 #include <fmt/format.h>
 #include <glm/common.hpp>
 
@@ -11,8 +13,9 @@
 namespace Engine::Navigation {
 namespace {
 
-// The tile cache drops tile updates beyond 64, and one request touches up to eight tiles.
-constexpr int TilesPerRequest = 8;
+// One request touches up to eight tiles, and at most 64 tiles wait (the bound Detour's tile cache
+// keeps to, which decides when a change rebuilds everything waiting at once).
+constexpr int TilesPerRequest = DT_MAX_TOUCHED_TILES;
 constexpr int MaxPendingTiles = 64;
 // Pieces stay this far inside their tile, so that each touches that tile only.
 constexpr float InsideTile = 1e-3f;
@@ -28,7 +31,7 @@ void MeshData::MakeRoomForRequest() {
 }
 
 void MeshData::Carve(Obstacle& obstacle) {
-    // The tile cache carves the footprint as it is, without eroding: growing it by the agent's
+    // A tile is carved by the footprint as it is, without eroding: growing it by the agent's
     // radius keeps agents' centres that far from it, as from walls.
     const glm::vec3 grow{settings.agentRadius, 0, settings.agentRadius};
     const glm::vec3 half = obstacle.footprint.size * 0.5f;
@@ -48,22 +51,23 @@ void MeshData::Carve(Obstacle& obstacle) {
             const glm::vec3 pieceLo = glm::max(lo, tileLo), pieceHi = glm::min(hi, tileHi);
             if (pieceLo.x >= pieceHi.x || pieceLo.z >= pieceHi.z) continue;
             MakeRoomForRequest();
-            dtObstacleRef ref = 0;
-            if (dtStatusFailed(tileCache->addBoxObstacle(&pieceLo.x, &pieceHi.x, &ref))) {
+            if (_pieces.size() >= static_cast<std::size_t>(settings.maxObstacles)) {
                 Uncarve(obstacle);
                 Flush();
                 throw InvalidOperationError(fmt::format(
                     "the navigation mesh holds at most {} obstacle pieces (one per tile an obstacle covers)",
                     settings.maxObstacles));
             }
-            obstacle.pieces.push_back(ref);
+            _pieces[++_lastPiece].box = {pieceLo.x, pieceLo.y, pieceLo.z, pieceHi.x, pieceHi.y, pieceHi.z};
+            _requests.push_back({_lastPiece, true});
+            obstacle.pieces.push_back(_lastPiece);
         }
 }
 
 void MeshData::Uncarve(Obstacle& obstacle) {
-    for (const dtObstacleRef ref : obstacle.pieces) {
+    for (const unsigned piece : obstacle.pieces) {
         MakeRoomForRequest();
-        tileCache->removeObstacle(ref);
+        _requests.push_back({piece, false});
     }
     obstacle.pieces.clear();
 }
@@ -88,7 +92,7 @@ void MeshData::Rebuild(int most) {
     // the loop should a rebuild fail.
     int updates = 0;
     for (; !upToDate && updates < most && updates <= tileCache->getTileCount(); ++updates)
-        tileCache->update(0, mesh.get(), &upToDate);
+        upToDate = Update();
     if (tilesPerStep > 0) budgetLeft = std::max(0, budgetLeft - updates);
     _queued = 0;
     _tilesLeft = !upToDate;
@@ -96,6 +100,54 @@ void MeshData::Rebuild(int most) {
     // Every rebuilt tile changes polygons that paths may run through.
     if (_changed) ++revision;
     _changed = _tilesLeft;
+}
+
+bool MeshData::Update() {
+    if (_waiting.empty()) TakeRequests();
+    if (!_waiting.empty()) {
+        const dtCompressedTileRef ref = _waiting.front();
+        _waiting.pop_front();
+        RebuildTile(ref);
+    }
+    return _waiting.empty() && _requests.empty();
+}
+
+// Requests are taken in only once no tile waits, in the order they came: a piece added starts
+// cutting its tiles, a piece removed stops at once, and either queues its tiles for a rebuild.
+void MeshData::TakeRequests() {
+    for (const Request& request : _requests) {
+        const auto it = _pieces.find(request.piece);
+        Piece& piece = it->second;
+        if (request.add) {
+            dtCompressedTileRef touched[DT_MAX_TOUCHED_TILES];
+            int count = 0;
+            tileCache->queryTiles(&piece.box[0], &piece.box[3], touched, &count, DT_MAX_TOUCHED_TILES);
+            piece.touched.assign(touched, touched + count);
+        }
+        for (const dtCompressedTileRef ref : piece.touched)
+            if (std::find(_waiting.begin(), _waiting.end(), ref) == _waiting.end()) _waiting.push_back(ref);
+        if (!request.add) _pieces.erase(it);
+    }
+    _requests.clear();
+}
+
+void MeshData::RebuildTile(const dtCompressedTileRef ref) {
+    std::vector<CarveBox> boxes;
+    for (const auto& [id, piece] : _pieces)
+        if (std::find(piece.touched.begin(), piece.touched.end(), ref) != piece.touched.end())
+            boxes.push_back(piece.box);
+    const std::vector<unsigned char>* data = builder.Build(*tileCache, ref, std::move(boxes));
+    // A tile that fails to build stays as it was.
+    if (!data) return;
+    const dtTileCacheLayerHeader& header = *tileCache->getTileByRef(ref)->header;
+    mesh->removeTile(mesh->getTileRefAt(header.tx, header.ty, header.tlayer), nullptr, nullptr);
+    if (data->empty()) return;
+    // The mesh owns and changes what it is given: it gets a copy of the built tile.
+    const int size = static_cast<int>(data->size());
+    auto* copy = static_cast<unsigned char*>(dtAlloc(data->size(), DT_ALLOC_PERM));
+    if (!copy) return;
+    std::copy(data->begin(), data->end(), copy);
+    if (dtStatusFailed(mesh->addTile(copy, size, DT_TILE_FREE_DATA, 0, nullptr))) dtFree(copy);
 }
 
 MeshData::Obstacle& MeshData::Find(int id) {

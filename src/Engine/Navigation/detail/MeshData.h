@@ -1,14 +1,18 @@
 #pragma once
-// What a `NavMesh` holds behind its public face: Detour's mesh, the tile cache that rebuilds tiles
-// under obstacles, a query object, and the obstacles by id.
+// What a `NavMesh` holds behind its public face: Detour's mesh, the tile cache that stores each
+// tile's layers, the obstacle pieces carved into them and the tiles waiting to be rebuilt, a query
+// object, and the obstacles by id.
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <DetourTileCache.h>
 
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Navigation/detail/DetourPtr.h"
+#include "Engine/Navigation/detail/TileBuilder.h"
 #include "Engine/Navigation/detail/TileCacheSupport.h"
 #include "Engine/Navigation/detail/TileRasterizer.h"
 
@@ -18,9 +22,8 @@ struct MeshData {
     struct Obstacle {
         NavBox footprint;
         bool enabled = false;
-        /// One tile-cache obstacle per tile the footprint covers: the tile cache carves an obstacle
-        /// into at most eight tiles, so a large footprint is cut along tile edges.
-        std::vector<dtObstacleRef> pieces;
+        /// One piece per tile the footprint covers, cut along tile edges, by piece id.
+        std::vector<unsigned> pieces;
     };
 
     NavBuildSettings settings;
@@ -29,6 +32,7 @@ struct MeshData {
     PlainLayerCodec codec;
     AreaFlagsProcess process;
     TileScratchAllocator scratch;
+    TileBuilder builder{scratch, codec, process};
     NavMeshPtr mesh;
     TileCachePtr tileCache;
     NavMeshQueryPtr query;
@@ -56,9 +60,30 @@ struct MeshData {
     bool Pending() const { return _queued > 0 || _tilesLeft; }
 
 private:
+    /// A box carved into the tiles it touches (its own tile's layers) from the time its request is
+    /// taken in until its removal is.
+    struct Piece {
+        CarveBox box{};
+        std::vector<dtCompressedTileRef> touched;
+    };
+    struct Request {
+        unsigned piece = 0;
+        bool add = false;
+    };
+
     void MakeRoomForRequest();
-    /// Runs the tile cache until it is up to date or `most` tiles are rebuilt.
+    /// Runs the rebuild until it is up to date or `most` tiles are rebuilt.
     void Rebuild(int most);
+    /// Takes in the queued requests if no tile waits, then rebuilds the first tile waiting; true
+    /// once no request and no tile waits.
+    bool Update();
+    void TakeRequests();
+    void RebuildTile(dtCompressedTileRef ref);
+
+    std::map<unsigned, Piece> _pieces;
+    unsigned _lastPiece = 0;
+    std::vector<Request> _requests;
+    std::deque<dtCompressedTileRef> _waiting;
     /// Obstacle requests queued since the last rebuild, and at most how many tiles wait.
     int _queued = 0;
     int _pendingTiles = 0;
