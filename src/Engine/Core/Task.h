@@ -25,6 +25,7 @@
 
 namespace Engine {
 
+class Component;
 class SceneObject;
 class TaskScheduler;
 
@@ -37,6 +38,8 @@ struct TaskEntry {
     Ref<SceneObject> owner;
     /// The component that started the task, if one was running then: a fault is reported as its.
     std::shared_ptr<TrackedControl> starter;
+    /// That component, cast once: while `starter` still names a target, it is this one.
+    Component* starterComponent = nullptr;
     WaitKind wait = WaitKind::None;
     double wakeTime = 0.0;
     std::function<bool()> condition;

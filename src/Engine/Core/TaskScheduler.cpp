@@ -42,6 +42,7 @@ TaskHandle TaskScheduler::Start(Task task, SceneObject* owner) {
     entry->current = handle;
     entry->owner = owner;
     entry->starter = RunningOwner();
+    entry->starterComponent = RunningComponent();
     entry->scheduler = this;
     handle.promise().entry = entry.get();
     _entries.push_back(entry);
@@ -51,7 +52,9 @@ TaskHandle TaskScheduler::Start(Task task, SceneObject* owner) {
 }
 
 void TaskScheduler::Resume(TaskEntry& entry) {
-    auto* starter = entry.starter ? dynamic_cast<Component*>(entry.starter->target) : nullptr;
+    // The control block belongs to the starter and loses its target only when the starter is
+    // destroyed, so a target still there is the component kept at the start.
+    Component* starter = entry.starter && entry.starter->target ? entry.starterComponent : nullptr;
     entry.wait = TaskEntry::WaitKind::None;
     entry.running = true;
     {
@@ -87,8 +90,10 @@ void TaskScheduler::Stop(TaskEntry& entry) {
 void TaskScheduler::ResumePhysicsStep() {
     const auto step = _time.PhysicsStepCount();
     const auto count = _entries.size();  // tasks started by the resumed ones wait for the next step
+    // Entries leave the list only in Reap, and each lives on the heap, so a pointer stays good
+    // while resumed tasks start others (which may move the list).
     for (std::size_t i = 0; i < count; ++i) {
-        auto entry = _entries[i];
+        TaskEntry* entry = _entries[i].get();
         if (!entry->done && entry->wait == TaskEntry::WaitKind::PhysicsStep && entry->suspendedStep < step)
             Resume(*entry);
     }
@@ -100,7 +105,7 @@ void TaskScheduler::ResumeFrame() {
     const auto now = _time.Elapsed();
     const auto count = _entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        auto entry = _entries[i];
+        TaskEntry* entry = _entries[i].get();
         if (entry->done || entry->suspendedFrame >= frame) continue;
         bool ready = false;
         switch (entry->wait) {
