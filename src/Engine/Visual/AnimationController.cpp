@@ -28,22 +28,36 @@ int AnimationController::IdOf(std::string_view name) {
     return static_cast<int>(h);
 }
 
+AnimationController::Parameter* AnimationController::Find(int id) {
+    for (Parameter& p : _parameters)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+const AnimationController::Parameter* AnimationController::ParameterOf(int id) const {
+    for (const Parameter& p : _parameters)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
 void AnimationController::Set(int id, std::string_view name, ParameterKind kind, float value) {
     // Looked up first: a parameter set every step (a walker's speed) builds no name again.
-    auto it = _parameters.find(id);
-    const bool added = it == _parameters.end();
-    if (added) it = _parameters.emplace(id, Parameter{std::string(name), kind, value}).first;
-    Parameter& p = it->second;
-    if (!added && p.kind != kind)
-        throw InvalidOperationError("animation parameter '" + (p.name.empty() ? std::to_string(id) : p.name) +
-                                    "' is a " + KindName(p.kind) + ", not a " + KindName(kind));
-    if (p.name.empty()) p.name = std::string(name);
-    p.value = value;
+    Parameter* p = Find(id);
+    if (p == nullptr) {
+        _parameters.push_back(Parameter{id, std::string(name), kind, value});
+        return;
+    }
+    if (p->kind != kind)
+        throw InvalidOperationError("animation parameter '" +
+                                    (p->name.empty() ? std::to_string(id) : p->name) + "' is a " +
+                                    KindName(p->kind) + ", not a " + KindName(kind));
+    if (p->name.empty()) p->name = std::string(name);
+    p->value = value;
 }
 
 const AnimationController::Parameter* AnimationController::Find(int id, ParameterKind kind) const {
-    auto it = _parameters.find(id);
-    return it != _parameters.end() && it->second.kind == kind ? &it->second : nullptr;
+    const Parameter* p = ParameterOf(id);
+    return p && p->kind == kind ? p : nullptr;
 }
 
 void AnimationController::SetFloat(std::string_view name, float value) {
@@ -84,7 +98,7 @@ bool AnimationController::IsTriggerSet(int id) const {
 
 bool AnimationController::ConsumeTrigger(int id) {
     if (!IsTriggerSet(id)) return false;
-    _parameters.at(id).value = 0.0f;
+    Find(id)->value = 0.0f;
     return true;
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "Engine/Core/Component.h"
 
@@ -19,6 +19,7 @@ public:
 
     enum class ParameterKind { Float, Bool, Trigger };
     struct Parameter {
+        int id;
         std::string name;  // empty when only ever set by id
         ParameterKind kind;
         float value;  // a bool or a pending trigger reads 1
@@ -45,7 +46,10 @@ public:
     /// For the animation player: true (and the trigger cleared) if it was set.
     bool ConsumeTrigger(int id);
 
-    const std::unordered_map<int, Parameter>& Parameters() const { return _parameters; }
+    /// Every parameter set so far, in the order they were first set.
+    const std::vector<Parameter>& Parameters() const { return _parameters; }
+    /// The parameter with this id, of any kind, or null if it was never set.
+    const Parameter* ParameterOf(int id) const;
     /// The animation set the window plays (a scene setting).
     const std::string& ControllerName() const { return _controller; }
 
@@ -53,10 +57,13 @@ public:
 
 private:
     void Set(int id, std::string_view name, ParameterKind kind, float value);
+    Parameter* Find(int id);
     const Parameter* Find(int id, ParameterKind kind) const;
 
     std::string _controller;
-    std::unordered_map<int, Parameter> _parameters;
+    // A figure has a handful of parameters, set every step: a short list searched in order beats
+    // hashing.
+    std::vector<Parameter> _parameters;
 };
 
 }  // namespace Engine

@@ -24,9 +24,9 @@ TEST(AnimationControllerTest, ParametersByNameOrIdKeepTheirKind) {
     EXPECT_FALSE(anim.GetBool("IsMoving"));      // never set
     EXPECT_EQ(anim.GetFloat("IsOpened"), 0.0f);  // not a float
     EXPECT_THROW(anim.SetBool("Speed", true), InvalidOperationError);
-    EXPECT_EQ(anim.Parameters().at(speed).name, "");  // set by id only so far
+    EXPECT_EQ(anim.ParameterOf(speed)->name, "");  // set by id only so far
     anim.SetFloat("Speed", 0.8f);
-    EXPECT_EQ(anim.Parameters().at(speed).name, "Speed");
+    EXPECT_EQ(anim.ParameterOf(speed)->name, "Speed");
     EXPECT_FLOAT_EQ(anim.GetFloat(speed), 0.8f);
 
     anim.SetTrigger("Wave");
