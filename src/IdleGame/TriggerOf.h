@@ -69,7 +69,8 @@ public:
     }
 
     void OnVolumeStay(Engine::Volume& other) override {
-        T* carrier = other.Object().template GetComponent<T>();
+        T* carrier = KeptCarrier(other);
+        if (!carrier) carrier = other.Object().template GetComponent<T>();
         if (!carrier) return;
         // Only this component was off while its volume stayed on: the body never had its enter.
         if (!Knows(other)) return OnVolumeEnter(other);
@@ -108,6 +109,19 @@ protected:
     virtual void OnExit(T* /*carrier*/) {}
 
 private:
+    /// The carrier of the body's first entry, while it is sure to be what GetComponent<T> finds:
+    /// it was the object's first T when the body entered, an object's components are only ever
+    /// added after the others, and one not being destroyed stays in its place. Null when unsure.
+    /// A body stays inside for many steps, and looking its T up anew casts every component it has.
+    T* KeptCarrier(const Engine::Volume& other) const {
+        for (const Entry& entry : _enteredObjects) {
+            if (entry.volume.Get() != &other) continue;
+            T* carrier = entry.carrier.Get();
+            return carrier && !carrier->IsDestroying() ? carrier : nullptr;
+        }
+        return nullptr;
+    }
+
     bool Knows(const Engine::Volume& other) const {
         for (const Entry& entry : _enteredObjects)
             if (entry.volume.Get() == &other) return true;
