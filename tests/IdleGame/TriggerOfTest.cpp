@@ -108,6 +108,24 @@ TEST_F(TriggerOfTest, ACarrierRemovedFromALiveBodyIsDroppedWithoutAnExit) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(TriggerOfTest, ABodyWhoseCarrierIsRemovedInsideStaysAsItsNextCarrier) {
+    auto* second = player.AddComponent<PlayerStackPresenter>();
+    WalkTo(world, player, Inside);
+    StackPresenter* first = Of(player);
+    ASSERT_NE(first, second);
+    std::vector<StackPresenter*> stays;
+    auto noting = trigger.Stay.Subscribe([&](StackPresenter* s) { stays.push_back(s); });
+    world.StepFrames(1);
+    EXPECT_THAT(stays, ::testing::Each(first));
+    // From the removal on, the steps of the same frame already report the carrier that is left.
+    stays.clear();
+    world.GetScene().Destroy(*first);
+    world.StepSeconds(0.1);
+    ASSERT_FALSE(stays.empty());
+    EXPECT_THAT(stays, ::testing::Each(second));
+    EXPECT_EQ(Entered(), std::vector<StackPresenter*>{second});
+}
+
 TEST_F(TriggerOfTest, DisableReportsEveryBodyInsideInEntryOrderAndEnableWaitsForFreshEnters) {
     WalkTo(world, assistant, Inside);
     WalkTo(world, player, Inside);
