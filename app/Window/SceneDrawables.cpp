@@ -44,7 +44,7 @@ bool SceneDrawables::OnLayer(const Engine::SceneObject& object) const {
 void SceneDrawables::CollectCanvases(const Engine::Scene& scene, int cullingMask) {
     Reset(cullingMask);
     for (auto* component : scene.Listed()) {
-        auto* canvas = dynamic_cast<Engine::Canvas*>(component);
+        auto* canvas = Engine::Scene::ListedAs<Engine::Canvas>(component);
         if (!canvas || !Outermost(*canvas)) continue;
         if (OnLayer(canvas->Object()) || canvas->RenderSpace() == Engine::Canvas::Space::Screen)
             canvases.push_back(canvas);
@@ -54,7 +54,8 @@ void SceneDrawables::CollectCanvases(const Engine::Scene& scene, int cullingMask
 bool SceneDrawables::Outermost(const Engine::Canvas& canvas) {
     if (!canvas.Enabled() || canvas.IsDestroying()) return false;
     auto live = [](const Engine::Component& c) {
-        return c.Type().listed && c.Enabled() && !c.IsDestroying() && dynamic_cast<const Engine::Canvas*>(&c);
+        return c.Type().listed && c.Enabled() && !c.IsDestroying() &&
+               Engine::Scene::ListedAs<const Engine::Canvas>(&c);
     };
     for (const auto& component : canvas.Object().Components()) {
         if (component.get() == &canvas) break;

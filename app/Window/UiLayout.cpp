@@ -20,7 +20,8 @@ void UiLayout::Walk(Engine::Canvas& canvas, const CanvasMap& map, const CanvasRe
 }
 
 void UiLayout::WalkNode(Engine::SceneNode& node, const CanvasMap& map, const CanvasRect& parent,
-                        float opacity, bool root, const Visit& visit) {
+                        float opacity, bool root, const Visit& visit, const NodeSet* only) {
+    if (only && !std::binary_search(only->begin(), only->end(), &node)) return;
     auto& object = node.Object();
     if (!object.ActiveSelf() || object.IsDestroying()) return;
     CanvasRect rect = parent;
@@ -30,7 +31,7 @@ void UiLayout::WalkNode(Engine::SceneNode& node, const CanvasMap& map, const Can
     for (auto* group : object.GetComponents<Engine::UiGroup>())
         if (group->Enabled()) opacity *= group->Opacity();
     visit(object, map, rect, opacity);
-    for (auto* child : node.Children()) WalkNode(*child, map, rect, opacity, false, visit);
+    for (auto* child : node.Children()) WalkNode(*child, map, rect, opacity, false, visit, only);
 }
 
 CanvasMap UiLayout::PlaneMap(const Engine::SceneNode& node, float unit, const ViewProjection& view) {
@@ -74,8 +75,23 @@ void UiLayout::AddButton(Engine::SceneObject& object, const CanvasMap& map, cons
     areas.Add(*button, corners);
 }
 
+UiLayout::NodeSet UiLayout::ButtonPaths(const Engine::Scene& scene) {
+    NodeSet nodes;
+    for (const Engine::Button* button : scene.FindListed<Engine::Button>())
+        for (const Engine::SceneNode* node = &button->Node(); node; node = node->Parent())
+            nodes.push_back(node);
+    std::sort(nodes.begin(), nodes.end());
+    nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+    return nodes;
+}
+
 void UiLayout::Buttons(const Engine::Scene& scene, int width, int height, ButtonAreas& areas) {
     areas.Clear();
+    // A walk over the whole interface would visit hundreds of labels and pictures for a dozen
+    // buttons. Every button it would add lies on an active object that is not being destroyed, so
+    // the scene's list of live buttons holds it, and the walk down to it passes only its ancestors:
+    // walking those alone adds the same areas in the same order.
+    const NodeSet paths = ButtonPaths(scene);
     SceneDrawables drawables;
     const Engine::Camera* camera = Engine::Camera::Main(scene);
     drawables.CollectCanvases(scene, camera ? camera->CullingMask() : -1);
@@ -93,12 +109,14 @@ void UiLayout::Buttons(const Engine::Scene& scene, int width, int height, Button
     CanvasMap map;
     CanvasRect root;
     for (auto& [depth, canvas] : world) {
+        if (!std::binary_search(paths.begin(), paths.end(), &canvas->Node())) continue;
         WorldCanvas(*canvas, view, map, root);
-        Walk(*canvas, map, root, add);
+        WalkNode(canvas->Node(), map, root, 1.0f, true, add, &paths);
     }
     for (auto* canvas : ScreenCanvases(drawables)) {
+        if (!std::binary_search(paths.begin(), paths.end(), &canvas->Node())) continue;
         ScreenCanvas(*canvas, width, height, map, root);
-        Walk(*canvas, map, root, add);
+        WalkNode(canvas->Node(), map, root, 1.0f, true, add, &paths);
     }
 }
 

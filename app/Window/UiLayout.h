@@ -52,8 +52,13 @@ public:
                           ButtonAreas& areas);
 
 private:
+    /// Nodes in address order; a walk given them leaves out every other node and what is under it.
+    using NodeSet = std::vector<const Engine::SceneNode*>;
+
     static void WalkNode(Engine::SceneNode& node, const CanvasMap& map, const CanvasRect& parent,
-                         float opacity, bool root, const Visit& visit);
+                         float opacity, bool root, const Visit& visit, const NodeSet* only = nullptr);
+    /// Every node from a live button up to the top of the scene: only they can hold a button's area.
+    static NodeSet ButtonPaths(const Engine::Scene& scene);
 };
 
 }  // namespace Gaolkeeper

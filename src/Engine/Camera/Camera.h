@@ -12,7 +12,7 @@ namespace Engine {
 
 class Scene;
 
-class Camera : public Component {
+class Camera final : public Component {
 public:
     static constexpr const char* TypeName = "Camera";
     static constexpr bool ListedInScene = true;

@@ -11,7 +11,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -78,9 +80,19 @@ public:
     std::vector<T*> FindListed() const {
         std::vector<T*> out;
         for (Component* c : Listed())
-            if (auto* t = dynamic_cast<T*>(c); t && !c->_destroying && c->Object().ActiveInHierarchy())
+            if (auto* t = ListedAs<T>(c); t && !c->_destroying && c->Object().ActiveInHierarchy())
                 out.push_back(t);
         return out;
+    }
+    /// `c` as a T (const or not), or null, as the listed components are looked at: several types
+    /// in one list, asked every frame. A final type has nothing derived from it, so comparing the
+    /// exact type is enough, and far cheaper than a cast through the hierarchy.
+    template <typename T, typename C>
+    static T* ListedAs(C* c) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
     }
     /// Every component of a listed type, on active objects or not, in scene order (depth first).
     const std::vector<Component*>& Listed() const;
@@ -144,7 +156,8 @@ private:
     /// `top` is the copy's own top (none for the top itself): copied under itself, the source holds
     /// the copy being made, which is not copied again.
     SceneObject& CloneTree(const SceneObject& source, SceneNode* parent,
-                           std::unordered_map<const Tracked*, Tracked*>& remap, const SceneNode* top = nullptr);
+                           std::unordered_map<const Tracked*, Tracked*>& remap,
+                           const SceneNode* top = nullptr);
     SceneObject& InstantiateAt(const SceneObject& source, SceneNode* parent,
                                const std::pair<glm::vec3, glm::quat>* placement);
     template <typename F>

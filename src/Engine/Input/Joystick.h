@@ -24,7 +24,7 @@
 
 namespace Engine {
 
-class Joystick : public Component {
+class Joystick final : public Component {
 public:
     static constexpr const char* TypeName = "Joystick";
     static constexpr bool ListedInScene = true;

@@ -8,9 +8,10 @@
 
 namespace Engine {
 
-class Button : public Component {
+class Button final : public Component {
 public:
     static constexpr const char* TypeName = "Button";
+    static constexpr bool ListedInScene = true;
 
     /// The button's own flag.
     bool Interactable() const { return _interactable; }

@@ -12,7 +12,7 @@
 
 namespace Engine {
 
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     static constexpr const char* TypeName = "Canvas";
     static constexpr bool ListedInScene = true;

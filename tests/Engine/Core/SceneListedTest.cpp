@@ -16,8 +16,8 @@ namespace {
 struct Marker : Component {
     static constexpr bool ListedInScene = true;
 };
-/// Listed through its base.
-struct SubMarker : Marker {};
+/// Listed through its base; final, so found by its exact type.
+struct SubMarker final : Marker {};
 struct Plain : Component {};
 
 void ExpectSameAsWalk(const Scene& scene, int step) {
