@@ -189,19 +189,21 @@ void NavAgent::PushParams() {
 }
 
 void NavAgent::PutNodeWhereAgentIs() {
-    _putAt = _system->Crowd()->Position(_id);
+    PutNodeAt(_system->Crowd()->Position(_id));
+}
+
+void NavAgent::PutNodeAt(glm::vec3 position) {
+    _putAt = position;
     Node().SetPosition(_putAt);
     _putStamp = Node().WorldStamp();
 }
 
 void NavAgent::FollowCrowd(float dt) {
-    const NavCrowd& crowd = *_system->Crowd();
-    if (!crowd.IsOnMesh(_id)) return;
+    const NavAgentState state = _system->Crowd()->State(_id);
+    if (!state.onMesh) return;
     // Put again where it was put, under the same parents, the node would come out the same.
-    const glm::vec3 at = crowd.Position(_id);
-    if (Node().WorldStamp() != _putStamp || !SameBits(at, _putAt)) PutNodeWhereAgentIs();
-    if (_updateRotation)
-        TurnTowards(Node(), crowd.Velocity(_id), glm::radians(AtLeast(_angularSpeed, 0)) * dt);
+    if (Node().WorldStamp() != _putStamp || !SameBits(state.position, _putAt)) PutNodeAt(state.position);
+    if (_updateRotation) TurnTowards(Node(), state.velocity, glm::radians(AtLeast(_angularSpeed, 0)) * dt);
 }
 
 }  // namespace Engine

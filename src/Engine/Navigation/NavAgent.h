@@ -98,6 +98,7 @@ private:
     NavAgentParams CrowdParams() const;
     void PushParams();
     void PutNodeWhereAgentIs();
+    void PutNodeAt(glm::vec3 position);
     void FollowCrowd(float dt);
 
     float _speed = 3.5f;

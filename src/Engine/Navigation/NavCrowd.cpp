@@ -163,6 +163,11 @@ bool NavCrowd::IsOnMesh(NavAgentId id) const {
     return _data->Get(id).onMesh;
 }
 
+NavAgentState NavCrowd::State(NavAgentId id) const {
+    const CrowdAgent& agent = _data->Get(id);
+    return {agent.onMesh, agent.position, agent.velocity};
+}
+
 void NavCrowd::Move(NavAgentId id, glm::vec3 offset) {
     CrowdAgent& agent = _data->Get(id);
     if (!agent.onMesh) return;

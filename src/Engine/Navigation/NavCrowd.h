@@ -59,6 +59,13 @@ struct NavCrowdSettings {
     float maxStep = 0.25f;
 };
 
+/// Where an agent stands and how fast it goes, read in one look.
+struct NavAgentState {
+    bool onMesh = false;
+    glm::vec3 position{0.0f};
+    glm::vec3 velocity{0.0f};
+};
+
 /// The agents of one `NavMesh` (which must outlive the crowd). Every method taking an id throws
 /// `InvalidOperationError` for an id whose agent was removed.
 class NavCrowd {
@@ -98,6 +105,9 @@ public:
     glm::vec3 Position(NavAgentId id) const;
     glm::vec3 Velocity(NavAgentId id) const;
     bool IsOnMesh(NavAgentId id) const;
+    /// What `IsOnMesh`, `Position` and `Velocity` tell, at the price of one of them: every body
+    /// following its agent reads it each step.
+    NavAgentState State(NavAgentId id) const;
 
     /// Moves the agent by `offset`, sliding along the edges of the mesh; the path follows.
     void Move(NavAgentId id, glm::vec3 offset);
