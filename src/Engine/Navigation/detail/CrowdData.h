@@ -61,7 +61,15 @@ struct CrowdData {
 
     /// The agent of a live id, after bringing every agent up to date with the mesh: a change of
     /// obstacles rebuilds polygons under agents, and their next query must not use the old ones.
-    CrowdAgent& Get(NavAgentId id);
+    /// Inline, since every read of an agent from outside goes through it.
+    CrowdAgent& Get(NavAgentId id) {
+        if (mesh.revision != seenRevision) CheckRevision();
+        if (id.index >= agents.size() || !agents[id.index]->active ||
+            agents[id.index]->generation != id.generation)
+            ThrowRemoved();
+        return *agents[id.index];
+    }
+    [[noreturn]] static void ThrowRemoved();
     glm::vec3 Extents() const;
 
     // Planning (CrowdPlanning.cpp).

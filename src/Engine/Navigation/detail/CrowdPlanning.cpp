@@ -35,12 +35,8 @@ CrowdData::CrowdData(MeshData& meshData, const NavCrowdSettings& crowdSettings)
     seenRevision = mesh.revision;
 }
 
-CrowdAgent& CrowdData::Get(NavAgentId id) {
-    CheckRevision();
-    if (id.index >= agents.size() || !agents[id.index]->active ||
-        agents[id.index]->generation != id.generation)
-        throw InvalidOperationError("the navigation agent was removed");
-    return *agents[id.index];
+void CrowdData::ThrowRemoved() {
+    throw InvalidOperationError("the navigation agent was removed");
 }
 
 glm::vec3 CrowdData::Extents() const {
