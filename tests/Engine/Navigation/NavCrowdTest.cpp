@@ -431,11 +431,13 @@ TEST(NavCrowdTest, RemovedAgentsIdsGoStaleAndOffMeshAgentsWaitForAWarp) {
     EXPECT_FALSE(second == first);
     EXPECT_FALSE(crowd.Contains(first));
     EXPECT_THROW(crowd.Position(first), InvalidOperationError);
+    EXPECT_THROW(crowd.State(first), InvalidOperationError);
     EXPECT_THROW(crowd.RemoveAgent(first), InvalidOperationError);
     EXPECT_EQ(crowd.Count(), 1u);
 
     const NavAgentId lost = crowd.AddAgent({0, 0, 50});
     EXPECT_FALSE(crowd.IsOnMesh(lost));
+    EXPECT_FALSE(crowd.State(lost).onMesh);
     EXPECT_FALSE(crowd.SetDestination(lost, {5, 0, 0}));
     crowd.Step(Step);
     EXPECT_EQ(crowd.Position(lost), glm::vec3(0, 0, 50));
@@ -443,6 +445,12 @@ TEST(NavCrowdTest, RemovedAgentsIdsGoStaleAndOffMeshAgentsWaitForAWarp) {
     ASSERT_TRUE(crowd.Warp(lost, {5, 0, -2}));
     EXPECT_TRUE(crowd.IsOnMesh(lost));
     EXPECT_TRUE(crowd.SetDestination(lost, {5, 0, 2}));
+    for (int i = 0; i < 10; ++i) crowd.Step(Step);
+    const NavAgentState walking = crowd.State(lost);
+    EXPECT_TRUE(walking.onMesh);
+    EXPECT_EQ(walking.position, crowd.Position(lost));
+    EXPECT_EQ(walking.velocity, crowd.Velocity(lost));
+    EXPECT_GT(Speed2D(walking.velocity), 0.5f);
     EXPECT_THROW(crowd.AddAgent({0, 0, 0}, NavAgentParams{.speed = -1}), ArgumentOutOfRangeError);
 }
 
