@@ -46,12 +46,15 @@ struct CrowdData {
     };
     std::vector<Seen> seen;
     /// Where the agents that changed were and are, on the ground: an agent within `reach` more
-    /// than its range of `at` may have seen one come, go or move.
-    struct Stir {
-        glm::vec3 at;
-        float reach;
-    };
-    std::vector<Stir> stirs;
+    /// than its range of (`x`, `z`) may have seen one come, go or move. Kept as columns, so that
+    /// the test of every standing agent against all of them runs four at a time.
+    struct Stirs {
+        std::vector<float> x, z, reach;
+        void Clear();
+        void Add(glm::vec3 at, float reachOver);
+        /// Whether any stir comes within `range` of `at`.
+        bool Near(glm::vec3 at, float range) const;
+    } stirs;
     std::vector<std::uint32_t> joined;  // slots that came to life since the last search
     std::vector<std::unique_ptr<CrowdAgent>> agents;
     std::vector<std::uint32_t> freeSlots;

@@ -111,14 +111,11 @@ void CrowdData::FindNeighbours() {
             continue;
         }
         const float range = a.params.radius * QueryRangeInRadii;
-        // The same test as the search's below: a stir it finds out of range touched no neighbour.
-        auto inRange = [&](glm::vec3 p, float reach = 0) {
+        auto inRange = [&](glm::vec3 p) {
             const glm::vec3 d = Flat(p - a.position);
-            return glm::dot(d, d) <= (range + reach) * (range + reach);
+            return glm::dot(d, d) <= range * range;
         };
-        if (a.neighboursFound && !seen[i].changed &&
-            std::none_of(stirs.begin(), stirs.end(), [&](const Stir& s) { return inRange(s.at, s.reach); }))
-            continue;
+        if (a.neighboursFound && !seen[i].changed && !stirs.Near(a.position, range)) continue;
         a.neighboursFound = true;
         a.neighbours.clear();
         nearest.clear();
@@ -152,7 +149,7 @@ void CrowdData::FindNeighbours() {
 
 void CrowdData::NoteChanges() {
     seen.resize(agents.size());
-    stirs.clear();
+    stirs.Clear();
     joined.clear();
     for (std::uint32_t i = 0; i < agents.size(); ++i) {
         const CrowdAgent& a = *agents[i];
@@ -166,9 +163,9 @@ void CrowdData::NoteChanges() {
             // Within range of where it was is within range, and the step, of where it is; the
             // millimetre more covers the rounding.
             const glm::vec3 step = Flat(a.position - was.position);
-            stirs.push_back({a.position, std::sqrt(glm::dot(step, step)) + 1e-3f});
+            stirs.Add(a.position, std::sqrt(glm::dot(step, step)) + 1e-3f);
         } else {
-            stirs.push_back({live ? a.position : was.position, 0});
+            stirs.Add(live ? a.position : was.position, 0);
             if (live) joined.push_back(i);
         }
         was.live = live;
@@ -176,6 +173,32 @@ void CrowdData::NoteChanges() {
         was.radius = a.params.radius;
         was.height = a.params.height;
     }
+}
+
+void CrowdData::Stirs::Clear() {
+    x.clear();
+    z.clear();
+    reach.clear();
+}
+
+void CrowdData::Stirs::Add(glm::vec3 at, float reachOver) {
+    x.push_back(at.x);
+    z.push_back(at.z);
+    reach.push_back(reachOver);
+}
+
+bool CrowdData::Stirs::Near(glm::vec3 at, float range) const {
+    // The search's own test of range, so that a stir it finds out of range touched no neighbour;
+    // no early way out, which lets the loop run on vectors.
+    const float* xs = x.data();
+    const float* zs = z.data();
+    const float* reaches = reach.data();
+    int near = 0;
+    for (std::size_t k = 0, n = x.size(); k < n; ++k) {
+        const float dx = xs[k] - at.x, dz = zs[k] - at.z, r = range + reaches[k];
+        near += dx * dx + dz * dz <= r * r ? 1 : 0;
+    }
+    return near > 0;
 }
 
 void CrowdData::FileAgents(float inverseCell) {
