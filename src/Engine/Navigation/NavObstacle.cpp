@@ -3,12 +3,17 @@
 #include <glm/common.hpp>
 #include <glm/mat4x4.hpp>
 
+#include "Engine/Core/SameBits.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Navigation/NavigationSystem.h"
 
 namespace Engine {
 
 NavBox NavObstacle::Footprint() const {
+    KeptFootprint& kept = _footprint;
+    const std::uint64_t stamp = Node().WorldStamp();
+    if (kept.known && kept.stamp == stamp && SameBits(kept.centre, _centre) && SameBits(kept.size, _size))
+        return kept.box;
     const glm::mat4 toWorld = Node().LocalToWorld();
     const glm::vec3 half = 0.5f * glm::abs(_size);
     glm::vec3 low{0.0f}, high{0.0f};
@@ -18,7 +23,8 @@ NavBox NavObstacle::Footprint() const {
         low = corner == 0 ? p : glm::min(low, p);
         high = corner == 0 ? p : glm::max(high, p);
     }
-    return {0.5f * (low + high), high - low};
+    kept = {{0.5f * (low + high), high - low}, _centre, _size, stamp, true};
+    return kept.box;
 }
 
 void NavObstacle::Reflect(Reflector& r) {

@@ -4,6 +4,7 @@
 // again. The box follows its node: moved or resized, it is carved afresh in the next physics step,
 // or, while it keeps moving, each time it has gone a little way and once more where it comes to rest.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include <glm/vec3.hpp>
@@ -42,6 +43,16 @@ private:
 
     glm::vec3 _centre{0.0f};
     glm::vec3 _size{1.0f};
+
+    // The footprint last worked out, and the box and node world stamp it was worked out for: the
+    // navigation system asks for every obstacle's footprint every step, and doors mostly stand still.
+    struct KeptFootprint {
+        NavBox box;
+        glm::vec3 centre{0.0f}, size{0.0f};
+        std::uint64_t stamp = 0;
+        bool known = false;
+    };
+    mutable KeptFootprint _footprint;
 
     // Kept by the navigation system while the obstacle is joined.
     NavigationSystem* _system = nullptr;

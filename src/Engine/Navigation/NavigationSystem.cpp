@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "Engine/Core/SameBits.h"
 #include "Engine/Navigation/NavAgent.h"
 #include "Engine/Navigation/NavObstacle.h"
 #include "Engine/Navigation/SurfaceCheck.h"
@@ -126,6 +127,8 @@ void NavigationSystem::FollowObstacles() {
     const float moveThreshold = _mesh->Settings().agentRadius;
     for (NavObstacle* obstacle : _obstacles) {
         const NavBox footprint = obstacle->Footprint();
+        // Most obstacles stand where they were carved, to the bit, step after step.
+        if (SameBits(footprint, obstacle->_seen) && SameBits(footprint, obstacle->_carved)) continue;
         const bool moving = !SameBox(footprint, obstacle->_seen);
         obstacle->_seen = footprint;
         if (SameBox(footprint, obstacle->_carved)) continue;

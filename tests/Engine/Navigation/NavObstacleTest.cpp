@@ -26,7 +26,9 @@ NavSurface OpenDoorway() {
 
 TEST(NavObstacleTest, FootprintIsTheUprightBoxAroundTheNodesBox) {
     TestWorld world;
+    auto& wing = world.CreateObject("Wing");
     auto& panel = world.CreateObject("Panel");
+    panel.Node().SetParent(&wing.Node());
     panel.Node().SetPosition({1, 1, 2});
     panel.Node().SetEulerAngles({0, 90, 0});
     panel.Node().SetLocalScale({2, 1, 1});
@@ -36,6 +38,14 @@ TEST(NavObstacleTest, FootprintIsTheUprightBoxAroundTheNodesBox) {
     const NavBox box = obstacle->Footprint();
     EXPECT_NEAR(glm::distance(box.centre, {1.5f, 1, 2}), 0, 1e-5);
     EXPECT_NEAR(glm::distance(box.size, {0.5f, 2, 2}), 0, 1e-5);
+
+    // It follows a parent moved and a box resized after it was asked for.
+    wing.Node().SetPosition({10, 0, 0});
+    EXPECT_NEAR(glm::distance(obstacle->Footprint().centre, {11.5f, 1, 2}), 0, 1e-5);
+    obstacle->SetSize({1, 2, -1});
+    EXPECT_NEAR(glm::distance(obstacle->Footprint().size, {1, 2, 2}), 0, 1e-5);
+    obstacle->SetCentre({0, 0, 0});
+    EXPECT_NEAR(glm::distance(obstacle->Footprint().centre, {11, 1, 2}), 0, 1e-5);
 }
 
 TEST(NavObstacleTest, EnabledObstacleClosesADoorwayUntilDisabledOrMovedAside) {
