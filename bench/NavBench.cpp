@@ -61,6 +61,18 @@ void BM_ToggleDoorObstacle(benchmark::State& state) {
 }
 BENCHMARK(BM_ToggleDoorObstacle)->Unit(benchmark::kMicrosecond);
 
+// A door sliding through places it never stood in: every move builds the tiles under it afresh,
+// where a door switched back and forth (above) is handed back the tiles built the first time.
+void BM_SlideDoorObstacle(benchmark::State& state) {
+    NavMesh mesh(PrisonFloor());
+    float z = -44;
+    for (auto _ : state) {
+        z += 1e-4f;
+        mesh.MoveObstacle(1, {{-30, 1, z}, {0.2f, 2, 2}});
+    }
+}
+BENCHMARK(BM_SlideDoorObstacle)->Unit(benchmark::kMicrosecond);
+
 /// Agents walking between random points of the prison floor, already under way.
 struct Walkers {
     explicit Walkers(int count) : mesh(PrisonFloor()), crowd(mesh) {
