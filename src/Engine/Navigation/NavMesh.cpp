@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <fmt/format.h>
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Navigation/NavBuildError.h"
 #include "Engine/Navigation/SurfaceCheck.h"
+#include "Engine/Navigation/detail/LayerStore.h"
 #include "Engine/Navigation/detail/MeshData.h"
 #include "Engine/Navigation/detail/MeshQueries.h"
 
@@ -60,10 +63,26 @@ void InitTileCache(MeshData& d, int tileBits) {
         throw NavBuildError("the navigation tile cache could not be set up");
 }
 
+void AddLayers(MeshData& d, const Navigation::SurfaceLayers& layers) {
+    for (const std::vector<unsigned char>& layer : layers) {
+        auto* data = static_cast<unsigned char*>(dtAlloc(layer.size(), DT_ALLOC_PERM));
+        if (!data) throw NavBuildError("out of memory for the navigation tile layers");
+        std::copy(layer.begin(), layer.end(), data);
+        if (dtStatusFailed(d.tileCache->addTile(data, static_cast<int>(layer.size()),
+                                                DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
+            dtFree(data);
+            dtTileCacheLayerHeader header{};
+            std::memcpy(&header, layer.data(), sizeof(header));
+            throw NavBuildError(fmt::format(
+                "navigation tile ({}, {}): more height layers than the mesh holds (too many floors "
+                "above each other?)",
+                header.tx, header.ty));
+        }
+    }
+}
+
 void BuildTiles(MeshData& d, const NavSurface& surface) {
-    Navigation::TileRasterizer rasterizer(surface, d.settings, d.grid);
-    for (int tz = 0; tz < d.grid.tilesZ; ++tz)
-        for (int tx = 0; tx < d.grid.tilesX; ++tx) rasterizer.AddTileLayers(tx, tz, *d.tileCache, d.codec);
+    AddLayers(d, *Navigation::LayerStore::Of(surface, d.settings, d.grid, d.codec));
     for (int tz = 0; tz < d.grid.tilesZ; ++tz)
         for (int tx = 0; tx < d.grid.tilesX; ++tx)
             if (dtStatusFailed(d.tileCache->buildNavMeshTilesAt(tx, tz, d.mesh.get())))

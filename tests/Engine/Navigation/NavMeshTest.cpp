@@ -322,6 +322,44 @@ INSTANTIATE_TEST_SUITE_P(
                     Switches{"BothAgain", {{1, true}, {2, true}, {1, false}, {1, true}}, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct SurfacePair {
+    const char* name;
+    NavSurface first, second;
+    NavBuildSettings secondSettings;
+};
+
+void PrintTo(const SurfacePair& p, std::ostream* os) {
+    *os << p.name;
+}
+
+NavSurface FloorOnly(int area = 0, float height = 0) {
+    NavSurface s;
+    s.AddFloor({0, height, 0}, {20, 10}, area);
+    return s;
+}
+
+class NavMeshRebuildTest : public testing::TestWithParam<SurfacePair> {};
+
+// A surface built again just after another is built from its own floors, walls and settings, not
+// from what was made for the other one.
+TEST_P(NavMeshRebuildTest, BuildsEachSurfaceAsItIs) {
+    const SurfacePair& p = GetParam();
+    const NavMesh alone(p.second, p.secondSettings);
+    const auto expected = Polygons(alone);
+    { const NavMesh first(p.first); }
+    const NavMesh again(p.second, p.secondSettings);
+    EXPECT_EQ(Polygons(again), expected);
+    EXPECT_NE(Polygons(NavMesh(p.first)), expected) << "the pair must differ for the test to mean anything";
+}
+
+INSTANTIATE_TEST_SUITE_P(Surfaces, NavMeshRebuildTest,
+                         testing::Values(SurfacePair{"AWallLess", NavTest::WallWithGap(), FloorOnly(), {}},
+                                         SurfacePair{"AnotherArea", FloorOnly(), FloorOnly(3), {}},
+                                         SurfacePair{"AnotherHeight", FloorOnly(), FloorOnly(0, 0.5f), {}},
+                                         SurfacePair{"AnotherAgent", FloorOnly(), FloorOnly(),
+                                                     NavBuildSettings{.agentRadius = 0.6f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // With a budget of one tile a step, a switch rebuilds one tile at once and the rest in the steps
 // after; the mesh ends as carved as without a budget.
 TEST(NavMeshTest, ATileBudgetSpreadsAnObstacleOverSteps) {

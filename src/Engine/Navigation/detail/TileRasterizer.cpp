@@ -56,7 +56,8 @@ TileGrid TileGrid::Of(const NavSurface& surface, const NavBuildSettings& setting
     // Clamped so that the count, and the product of both, stay integers: a count this large is
     // refused by the mesh builder with a message instead of overflowing.
     const auto tiles = [&](float extent) {
-        return static_cast<int>(std::clamp(std::ceil(static_cast<double>(extent) / grid.tileWorld), 1.0, 32768.0));
+        return static_cast<int>(
+            std::clamp(std::ceil(static_cast<double>(extent) / grid.tileWorld), 1.0, 32768.0));
     };
     grid.tilesX = tiles(hi.x - lo.x);
     grid.tilesZ = tiles(hi.y - lo.y);
@@ -143,7 +144,8 @@ void TileRasterizer::MarkWallsAndAreas(const rcConfig& cfg, rcCompactHeightfield
     }
 }
 
-void TileRasterizer::AddTileLayers(int tx, int tz, dtTileCache& cache, dtTileCacheCompressor& codec) {
+void TileRasterizer::AddTileLayers(int tx, int tz, std::vector<std::vector<unsigned char>>& layers,
+                                   dtTileCacheCompressor& codec) {
     const rcConfig cfg = TileConfig(tx, tz);
     RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
     {
@@ -159,17 +161,17 @@ void TileRasterizer::AddTileLayers(int tx, int tz, dtTileCache& cache, dtTileCac
     }
     MarkWallsAndAreas(cfg, *chf);
     if (_sheet.Build(*chf, cfg.borderSize)) {
-        if (!_sheet.Empty()) AddLayer(tx, tz, 0, _sheet.Layer(), cache, codec);
+        if (!_sheet.Empty()) AddLayer(tx, tz, 0, _sheet.Layer(), layers, codec);
         return;
     }
-    RecastPtr<rcHeightfieldLayerSet> layers(rcAllocHeightfieldLayerSet());
-    Check(layers && rcBuildHeightfieldLayers(&_context, *chf, cfg.borderSize, cfg.walkableHeight, *layers),
-          tx, tz, "splitting into layers (too many separate regions in one tile?)");
-    for (int i = 0; i < layers->nlayers; ++i) AddLayer(tx, tz, i, layers->layers[i], cache, codec);
+    RecastPtr<rcHeightfieldLayerSet> set(rcAllocHeightfieldLayerSet());
+    Check(set && rcBuildHeightfieldLayers(&_context, *chf, cfg.borderSize, cfg.walkableHeight, *set), tx, tz,
+          "splitting into layers (too many separate regions in one tile?)");
+    for (int i = 0; i < set->nlayers; ++i) AddLayer(tx, tz, i, set->layers[i], layers, codec);
 }
 
-void TileRasterizer::AddLayer(int tx, int tz, int index, const rcHeightfieldLayer& layer, dtTileCache& cache,
-                              dtTileCacheCompressor& codec) {
+void TileRasterizer::AddLayer(int tx, int tz, int index, const rcHeightfieldLayer& layer,
+                              std::vector<std::vector<unsigned char>>& layers, dtTileCacheCompressor& codec) {
     dtTileCacheLayerHeader header{};
     header.magic = DT_TILECACHE_MAGIC;
     header.version = DT_TILECACHE_VERSION;
@@ -193,13 +195,8 @@ void TileRasterizer::AddLayer(int tx, int tz, int index, const rcHeightfieldLaye
     Check(dtStatusSucceed(
               dtBuildTileCacheLayer(&codec, &header, layer.heights, layer.areas, layer.cons, &data, &size)),
           tx, tz, "storing a layer");
-    if (dtStatusFailed(cache.addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr))) {
-        dtFree(data);
-        throw NavBuildError(
-            fmt::format("navigation tile ({}, {}): more height layers than the mesh holds (too many floors "
-                        "above each other?)",
-                        tx, tz));
-    }
+    layers.emplace_back(data, data + size);
+    dtFree(data);
 }
 
 }  // namespace Engine::Navigation

@@ -11,7 +11,6 @@
 #include "Engine/Navigation/NavSurface.h"
 #include "Engine/Navigation/detail/SheetLayer.h"
 
-class dtTileCache;
 struct dtTileCacheCompressor;
 
 namespace Engine::Navigation {
@@ -32,8 +31,10 @@ class TileRasterizer {
 public:
     TileRasterizer(const NavSurface& surface, const NavBuildSettings& settings, const TileGrid& grid);
 
-    /// Adds the height layers of tile (tx, tz) to `cache`; throws `NavBuildError` if Recast fails.
-    void AddTileLayers(int tx, int tz, dtTileCache& cache, dtTileCacheCompressor& codec);
+    /// Appends the stored height layers of tile (tx, tz) to `layers`, as the tile cache takes them;
+    /// throws `NavBuildError` if Recast fails.
+    void AddTileLayers(int tx, int tz, std::vector<std::vector<unsigned char>>& layers,
+                       dtTileCacheCompressor& codec);
 
 private:
     struct Floor {
@@ -52,8 +53,8 @@ private:
     rcConfig TileConfig(int tx, int tz) const;
     void Rasterize(const rcConfig& cfg, rcHeightfield& solid);
     void MarkWallsAndAreas(const rcConfig& cfg, rcCompactHeightfield& chf);
-    void AddLayer(int tx, int tz, int index, const rcHeightfieldLayer& layer, dtTileCache& cache,
-                  dtTileCacheCompressor& codec);
+    void AddLayer(int tx, int tz, int index, const rcHeightfieldLayer& layer,
+                  std::vector<std::vector<unsigned char>>& layers, dtTileCacheCompressor& codec);
 
     NavBuildSettings _settings;
     TileGrid _grid;
