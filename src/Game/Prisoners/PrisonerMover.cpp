@@ -54,7 +54,12 @@ void PrisonerMover::FixedUpdate() {
 void PrisonerMover::FollowTarget() {
     Engine::NavAgent* agent = Agent();
     if (agent == nullptr) return;
+    // Not moved (nor anything above it) since it was last looked at: the wanted position is the
+    // very same bits, and it was then found close enough to the plan (or planned for).
+    const std::uint64_t stamp = _nextPoint->Node().WorldStamp();
+    if (_destinationCurrent && stamp == _followedStamp) return;
     const glm::vec3 wanted = WantedPosition();
+    _followedStamp = stamp;
     if (_destinationCurrent && glm::distance(wanted, _plannedFor) < ReplanDistance) return;
     _destinationCurrent = agent->SetDestination(wanted);
     if (_destinationCurrent) _plannedFor = wanted;

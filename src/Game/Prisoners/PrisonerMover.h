@@ -72,6 +72,9 @@ private:
     /// `SetTarget`, so a prisoner is never taken as arrived at a target it has not yet set out for.
     bool _destinationCurrent = false;
     glm::vec3 _plannedFor{0.0f};
+    /// The target's world stamp when its position was last held against `_plannedFor` (see
+    /// SceneNode::WorldStamp); meaningful while `_destinationCurrent`.
+    std::uint64_t _followedStamp = 0;
     /// The world stamps of the prisoner and of its look target when it last turned to face it
     /// (see SceneNode::WorldStamp); cleared by `SetTarget`.
     bool _faced = false;

@@ -74,6 +74,24 @@ TEST(PrisonerMoverTest, TrailsAMovingLeaderAtTheOffset) {
     EXPECT_LT(PrisonerFixture::FlatDistance(follower.Node().Position(), {0, 0, 14}), 0.3f);
 }
 
+TEST(PrisonerMoverTest, FollowsATargetCarriedAwayByItsParentAfterArriving) {
+    PrisonerFixture f;
+    PrisonerMover& prisoner = f.MakePrisoner({0, 0, 0});
+    Engine::SceneObject& bus = f.MakePoint({0, 0, 3}, "Bus");
+    Engine::SceneObject& door = f.MakePoint({0, 0, 3}, "Door");
+    door.Node().SetParent(&bus.Node());
+    f.world.Start();
+    prisoner.SetTarget(door, {1, 0, 0});
+    ASSERT_TRUE(f.world.StepUntil([&] { return prisoner.PathEnded(); }, 4.0));
+    f.world.StepSeconds(0.2);  // standing: the door has not moved since the plan
+    // The door itself keeps its place on the bus; the bus drives off.
+    bus.Node().SetPosition({4, 0, 3});
+    f.world.StepFrames(2);
+    EXPECT_FALSE(prisoner.PathEnded());
+    ASSERT_TRUE(f.world.StepUntil([&] { return prisoner.PathEnded(); }, 4.0));
+    EXPECT_LT(PrisonerFixture::FlatDistance(prisoner.Node().Position(), {5, 0, 3}), 0.2f);
+}
+
 TEST(PrisonerMoverTest, SpeedParameterFollowsTheAgent) {
     PrisonerFixture f;
     PrisonerMover& prisoner = f.MakePrisoner({0, 0, 0});
