@@ -49,6 +49,8 @@ public:
     /// Destroys the object and its descendants at the end of the frame.
     void Destroy(SceneObject& object);
     void Destroy(Component& component);
+    /// Objects or components wait to be destroyed at the frame's end.
+    bool DestroyPending() const { return !_destroyObjects.empty() || !_destroyComponents.empty(); }
     /// Copies `source` with all its descendants, components and settings; references that point
     /// inside the copied tree point at the copy's counterparts. The copy keeps the source's local
     /// placement under `parent`.

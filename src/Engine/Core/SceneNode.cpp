@@ -30,9 +30,43 @@ std::uint64_t SceneNode::NextStamp() {
 }
 
 void SceneNode::Stamp(std::uint64_t stamp, bool newChain) {
-    _stamp = stamp;
-    if (newChain) _hierarchyStamp = stamp;
-    for (SceneNode* child : _children) child->Stamp(stamp, newChain);
+    // The subtree is walked from a stack of its own, not with a call per node: a moving figure's
+    // tree is stamped in every step it moves. Past the stack's room the rest is stamped by calls.
+    constexpr int Room = 32;
+    SceneNode* pending[Room];
+    int count = 0;
+    pending[count++] = this;
+    while (count > 0) {
+        SceneNode* node = pending[--count];
+        node->_stamp = stamp;
+        if (newChain) node->_hierarchyStamp = stamp;
+        // Few nodes are watched: the telling is kept out of the walk.
+        if (node->_watchers) [[unlikely]]
+            node->TellWatchers(newChain);
+        for (SceneNode* child : node->_children)
+            if (count < Room)
+                pending[count++] = child;
+            else
+                child->Stamp(stamp, newChain);
+    }
+}
+
+[[gnu::noinline]] void SceneNode::TellWatchers(bool newChain) const {
+    for (Watcher* watcher = _watchers; watcher; watcher = watcher->_next) watcher->NodeChanged(newChain);
+}
+
+void SceneNode::Watch(Watcher& watcher) {
+    watcher._next = _watchers;
+    _watchers = &watcher;
+}
+
+void SceneNode::StopWatching(Watcher& watcher) {
+    for (Watcher** link = &_watchers; *link; link = &(*link)->_next)
+        if (*link == &watcher) {
+            *link = watcher._next;
+            watcher._next = nullptr;
+            return;
+        }
 }
 
 void SceneNode::SetPosition(glm::vec3 p) {

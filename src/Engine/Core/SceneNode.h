@@ -62,6 +62,24 @@ public:
     /// depends on the objects up the chain (whether a volume moves) need not look again. It only grows.
     std::uint64_t HierarchyStamp() const { return _hierarchyStamp; }
 
+    /// Hears of each change of a watched node's world placement (the node or an ancestor placed,
+    /// turned, scaled or given a new parent) as it happens; `newChain` when the chain of parents
+    /// changed. It only takes note: it changes no node. It watches one node at a time.
+    class Watcher {
+    public:
+        virtual void NodeChanged(bool newChain) = 0;
+
+    protected:
+        ~Watcher() = default;
+
+    private:
+        friend class SceneNode;
+        Watcher* _next = nullptr;  // the next watcher of the same node
+    };
+    /// `watcher` hears of the node's changes until it stops watching; several may watch one node.
+    void Watch(Watcher& watcher);
+    void StopWatching(Watcher& watcher);
+
     glm::mat4 LocalToWorld() const;
     glm::mat4 WorldToLocal() const;
     glm::vec3 TransformPoint(glm::vec3 local) const;
@@ -94,6 +112,7 @@ private:
     void Touch() { Stamp(NextStamp(), false); }
     static std::uint64_t NextStamp();
     void Stamp(std::uint64_t stamp, bool newChain);
+    void TellWatchers(bool newChain) const;
     /// Sets `field` to `value` and stamps the node, unless it holds those very bits already: an
     /// agent standing still is put back where it stands every step, and what caches the node's
     /// world placement (its matrix, the physics world's standing volumes) need not work it out again.
@@ -107,6 +126,7 @@ private:
     SceneObject* _owner;
     SceneNode* _parent = nullptr;
     std::vector<SceneNode*> _children;
+    Watcher* _watchers = nullptr;  // a chain through Watcher::_next
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1.0f};

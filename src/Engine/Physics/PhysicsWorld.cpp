@@ -60,7 +60,12 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : SceneSystem(scene) {
     _finder.SetCellSize(_cellSize);
 }
 
-PhysicsWorld::~PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() {
+    for (Volume* volume : _volumes) {
+        volume->Node().StopWatching(volume->_watch);
+        volume->_world = nullptr;
+    }
+}
 
 void PhysicsWorld::SetCellSize(float size) {
     if (!(size > 0.0f)) throw ArgumentOutOfRangeError("size", "the cell size must be above 0");
@@ -75,6 +80,9 @@ void PhysicsWorld::Add(Volume& volume) {
     if (_nextProxyId == 0) _nextProxyId = 1;
     _volumes.push_back(&volume);
     _placements.emplace_back();
+    volume._world = this;
+    volume.Node().Watch(volume._watch);
+    Mark(volume);
 }
 
 void PhysicsWorld::Remove(Volume& volume) {
@@ -88,6 +96,9 @@ void PhysicsWorld::Remove(Volume& volume) {
     _volumes.pop_back();
     _placements[slot] = _placements[lastSlot];
     _placements.pop_back();
+    if (slot != lastSlot && _placements[slot].marked) _marked.push_back(slot);
+    volume.Node().StopWatching(volume._watch);
+    volume._world = nullptr;
     _finder.Clear(slot);
     if (slot != lastSlot && _finder.Has(lastSlot)) {
         Physics::OverlapProxy proxy = _finder.Proxy(lastSlot);
@@ -139,6 +150,18 @@ void PhysicsWorld::ForgetIfIdle(const SceneObject& object) {
     if (it != _motion.end() && !it->second.body && it->second.movers == 0) _motion.erase(it);
 }
 
+void PhysicsWorld::Mark(const Volume& volume) {
+    Placement& placement = _placements[volume._slot];
+    if (placement.marked) return;
+    placement.marked = true;
+    _marked.push_back(static_cast<std::uint32_t>(volume._slot));
+}
+
+void PhysicsWorld::NodeChanged(const Volume& volume, bool newChain) {
+    // A moving volume that moved is placed by the overlap search; only a new chain may change its class.
+    if (newChain || !_placements[volume._slot].moving) Mark(volume);
+}
+
 void PhysicsWorld::Classify(const Volume& volume, Placement& placement) const {
     placement.moving = false;
     placement.owner = nullptr;
@@ -176,30 +199,48 @@ void PhysicsWorld::PhysicsStep(float dt) {
 }
 
 void PhysicsWorld::PlaceStanding() {
-    for (std::uint32_t slot = 0; slot < _volumes.size(); ++slot) {
-        const Volume& volume = *_volumes[slot];
-        Placement& placement = _placements[slot];
-        if (!Present(volume)) {
-            _finder.Clear(slot);
-            continue;
+    // Only the marked volumes can need placing, unless the movers changed (any volume may have
+    // changed class) or something waits to be destroyed (its volumes leave the pairs at once).
+    if (_placedMotion != _motionGeneration || GetScene().DestroyPending()) {
+        _placedMotion = _motionGeneration;
+        for (std::uint32_t slot = 0; slot < _volumes.size(); ++slot) {
+            _placements[slot].marked = false;
+            Place(slot);
         }
-        const SceneNode& node = volume.Node();
-        const ShapeSettings settings = SettingsOf(volume);
-        if (!placement.classed || placement.motion != _motionGeneration ||
-            placement.hierarchyStamp != node.HierarchyStamp() || placement.settings != settings) {
-            placement.classed = true;
-            placement.motion = _motionGeneration;
-            placement.hierarchyStamp = node.HierarchyStamp();
-            placement.settings = settings;
-            Classify(volume, placement);
-        } else if (placement.moving || placement.nodeStamp == node.WorldStamp()) {
-            continue;  // a moving volume that moved is placed after the bodies have moved
-        }
-        placement.nodeStamp = node.WorldStamp();
-        // A moving volume joins the moving list now and is placed after the bodies have moved.
-        WorldShape shape = placement.moving ? WorldShape{} : volume.InWorld();
-        _finder.Set(slot, {shape, shape.Bounds(), placement.moving, volume._isTrigger});
+    } else {
+        std::sort(_marked.begin(), _marked.end());  // in slot order, as the pass over them all
+        for (std::uint32_t slot : _marked)
+            if (slot < _placements.size() && _placements[slot].marked) {
+                _placements[slot].marked = false;
+                Place(slot);
+            }
     }
+    _marked.clear();
+}
+
+void PhysicsWorld::Place(std::uint32_t slot) {
+    const Volume& volume = *_volumes[slot];
+    Placement& placement = _placements[slot];
+    if (!Present(volume)) {
+        _finder.Clear(slot);
+        return;
+    }
+    const SceneNode& node = volume.Node();
+    const ShapeSettings settings = SettingsOf(volume);
+    if (!placement.classed || placement.motion != _motionGeneration ||
+        placement.hierarchyStamp != node.HierarchyStamp() || placement.settings != settings) {
+        placement.classed = true;
+        placement.motion = _motionGeneration;
+        placement.hierarchyStamp = node.HierarchyStamp();
+        placement.settings = settings;
+        Classify(volume, placement);
+    } else if (placement.moving || placement.nodeStamp == node.WorldStamp()) {
+        return;  // a moving volume that moved is placed after the bodies have moved
+    }
+    placement.nodeStamp = node.WorldStamp();
+    // A moving volume joins the moving list now and is placed after the bodies have moved.
+    WorldShape shape = placement.moving ? WorldShape{} : volume.InWorld();
+    _finder.Set(slot, {shape, shape.Bounds(), placement.moving, volume._isTrigger});
 }
 
 bool PhysicsWorld::Placed(const Volume& volume, const Placement& placement, std::uint32_t slot) const {

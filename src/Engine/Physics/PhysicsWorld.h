@@ -11,10 +11,10 @@
 //      other volume.
 //
 // A volume that stands (does not move, see below) is placed once and again only when its node, an
-// ancestor or its settings change (see SceneNode::WorldStamp), so a yard of still zones costs
-// next to nothing per step. A moving volume is placed again in each step its node moved, after the
-// bodies fell; only the pairs of the volumes that moved are tested again, the others keep what
-// they were.
+// ancestor or its settings change: the node and the volume tell the world so as it happens, so a
+// yard of still zones costs nothing per step. A moving volume is placed again in each step its node moved,
+// after the bodies fell; only the pairs of the volumes that moved are tested again, the others keep what they
+// were.
 //
 // Pair rules. Two volumes are tested when at least one is a trigger and at least one moves. A
 // volume moves when its object or an ancestor carries a RigidBody or was declared a mover with
@@ -104,6 +104,7 @@ private:
     };
     struct Placement {
         bool classed = false;  // false until the first step that sees the volume
+        bool marked = false;   // its node, chain or settings changed since the last step
         bool moving = false;
         RigidBody* owner = nullptr;        // the nearest body up the hierarchy
         std::uint64_t nodeStamp = 0;       // a standing volume's world stamp when it was placed
@@ -126,10 +127,14 @@ private:
     static bool Hears(const ComponentType& type, ReportKind kind);
     static bool AnyHears(const SceneObject& object, ReportKind kind);
 
+    /// Notes that the volume's settings, node or chain may have changed since the last step.
+    void Mark(const Volume& volume);
+    void NodeChanged(const Volume& volume, bool newChain);
     void Classify(const Volume& volume, Placement& placement) const;
     static ShapeSettings SettingsOf(const Volume& volume);
     /// Classes every volume whose hierarchy, settings or movers changed, and places those that stand.
     void PlaceStanding();
+    void Place(std::uint32_t slot);
     /// A moving volume's proxy holds its shape where it stands now: it was placed with its node's
     /// present world stamp, and not set again since.
     bool Placed(const Volume& volume, const Placement& placement, std::uint32_t slot) const;
@@ -148,6 +153,8 @@ private:
     float _cellSize = DefaultCellSize;
     std::vector<Volume*> _volumes;
     std::vector<Placement> _placements;   // by volume slot
+    std::vector<std::uint32_t> _marked;   // the slots of the marked placements (some twice)
+    std::uint64_t _placedMotion = 0;      // the motion generation of the last step
     std::uint64_t _motionGeneration = 1;  // counts changes of bodies and movers
     std::vector<RigidBody*> _bodies;      // in the order they were switched on
     std::unordered_map<const SceneObject*, Motion> _motion;

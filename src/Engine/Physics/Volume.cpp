@@ -37,6 +37,16 @@ void Volume::Reflect(Reflector& r) {
     r.Field("_radius", _radius, Range::Size());
     r.Field("_height", _height, Range::Size());
     r.Field("_isTrigger", _isTrigger);
+    // Whoever was handed the fields may write them, before the next step.
+    Changed();
+}
+
+void Volume::Changed() {
+    if (_world) _world->Mark(*this);
+}
+
+void Volume::NodeWatch::NodeChanged(bool newChain) {
+    if (volume._world) volume._world->NodeChanged(volume, newChain);
 }
 
 void Volume::OnEnable() {

@@ -18,6 +18,7 @@
 
 #include "Engine/Core/Aabb.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/SceneNode.h"
 #include "Engine/Physics/WorldShape.h"
 
 namespace Engine {
@@ -38,21 +39,39 @@ public:
     static constexpr const char* TypeName = "Volume";
 
     VolumeShape Shape() const { return _shape; }
-    void SetShape(VolumeShape shape) { _shape = shape; }
+    void SetShape(VolumeShape shape) {
+        _shape = shape;
+        Changed();
+    }
     /// The shape's centre in the node's own space (scaled and turned with the node).
     glm::vec3 Centre() const { return _centre; }
-    void SetCentre(glm::vec3 centre) { _centre = centre; }
+    void SetCentre(glm::vec3 centre) {
+        _centre = centre;
+        Changed();
+    }
     /// Box: full size along the node's axes.
     glm::vec3 Size() const { return _size; }
-    void SetSize(glm::vec3 size) { _size = size; }
+    void SetSize(glm::vec3 size) {
+        _size = size;
+        Changed();
+    }
     /// Sphere and capsule radius.
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) {
+        _radius = radius;
+        Changed();
+    }
     /// Capsule: length from end to end along the node's up axis, caps included.
     float Height() const { return _height; }
-    void SetHeight(float height) { _height = height; }
+    void SetHeight(float height) {
+        _height = height;
+        Changed();
+    }
     bool IsTrigger() const { return _isTrigger; }
-    void SetTrigger(bool isTrigger) { _isTrigger = isTrigger; }
+    void SetTrigger(bool isTrigger) {
+        _isTrigger = isTrigger;
+        Changed();
+    }
 
     /// The shape placed by the node's world position, rotation and scale (the lossy scale: a box
     /// scales per axis; a sphere by the largest axis; a capsule's radius by the larger of x and z,
@@ -68,6 +87,16 @@ public:
 private:
     friend class PhysicsWorld;
 
+    /// Tells the physics world that the settings may have changed, so it places the volume again.
+    void Changed();
+    // Hears of the node's changes for the volume: a member, so that a Volume is a plain Component
+    // to the casts that look for one.
+    struct NodeWatch final : SceneNode::Watcher {
+        explicit NodeWatch(Volume& v) : volume(v) {}
+        void NodeChanged(bool newChain) override;
+        Volume& volume;
+    };
+
     VolumeShape _shape = VolumeShape::Box;
     glm::vec3 _centre{0.0f};
     glm::vec3 _size{1.0f};
@@ -79,6 +108,8 @@ private:
     // registration (a new one each time the volume is switched on, so old overlaps cannot resume).
     std::size_t _slot = 0;
     std::uint32_t _proxyId = 0;
+    PhysicsWorld* _world = nullptr;
+    NodeWatch _watch{*this};
 };
 
 }  // namespace Engine

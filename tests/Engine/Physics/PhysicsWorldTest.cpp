@@ -238,6 +238,34 @@ TEST_F(PhysicsWorldTest, AStandingVolumeIsPlacedAgainWhenItsHierarchyOrSettingsC
     EXPECT_EQ(Ears(figure).Count("Exit Zone"), 4);
 }
 
+// Switching a volume off hands its place in the world's lists to the last one; moved in the same
+// frame, that one is placed again all the same, whichever came first.
+TEST_F(PhysicsWorldTest, AStandingVolumeMovedAsAnotherIsSwitchedOffIsPlacedAgain) {
+    for (bool movedFirst : {true, false}) {
+        TestWorld fresh;
+        auto make = [&](const std::string& name, glm::vec3 position) -> SceneObject& {
+            auto& o = fresh.CreateObject(name);
+            o.Node().SetPosition(position);
+            AddBox(o, {2, 2, 2}, true);
+            return o;
+        };
+        auto& figure = fresh.CreateObject("Figure");
+        figure.AddComponent<Volume>()->SetShape(VolumeShape::Sphere);
+        figure.AddComponent<RigidBody>()->SetKinematic(true);
+        auto& ears = *figure.AddComponent<Listener>();
+        auto& first = make("First", {10, 0, 0});
+        make("Second", {20, 0, 0});
+        auto& last = make("Last", {30, 0, 0});
+        fresh.Start();
+        RunSteps(fresh, 1);
+        if (movedFirst) last.Node().SetPosition({0, 0, 0});
+        first.GetComponent<Volume>()->SetEnabled(false);
+        if (!movedFirst) last.Node().SetPosition({0, 0, 0});
+        RunSteps(fresh, 1);
+        EXPECT_EQ(ears.Kinds(), (std::vector<std::string>{"Enter Last"})) << movedFirst;
+    }
+}
+
 // Whether a volume moves is looked at again when its chain of parents changes, not each time it
 // moves: carried by a cart it moves, put on a shelf that stands it no longer does.
 TEST_F(PhysicsWorldTest, AVolumeMovedFromACartToAShelfStopsMovingAndBackStartsAgain) {
