@@ -1,5 +1,7 @@
 #include "Engine/Visual/AnimationController.h"
 
+#include <utility>
+
 #include "Engine/Core/Errors.h"
 
 namespace Engine {
@@ -29,9 +31,7 @@ int AnimationController::IdOf(std::string_view name) {
 }
 
 AnimationController::Parameter* AnimationController::Find(int id) {
-    for (Parameter& p : _parameters)
-        if (p.id == id) return &p;
-    return nullptr;
+    return const_cast<Parameter*>(std::as_const(*this).ParameterOf(id));
 }
 
 const AnimationController::Parameter* AnimationController::ParameterOf(int id) const {
