@@ -6,11 +6,11 @@
 
 #include <DetourLocalBoundary.h>
 #include <DetourNavMeshQuery.h>
-#include <DetourPathCorridor.h>
 #include <glm/vec3.hpp>
 
 #include "Engine/Navigation/NavCrowd.h"
 #include "Engine/Navigation/NavPath.h"
+#include "Engine/Navigation/detail/Corridor.h"
 
 namespace Engine::Navigation {
 
@@ -63,7 +63,7 @@ struct CrowdAgent {
     mutable std::optional<float> remaining;
 
     /// The polygons from the agent to its destination; with no destination, the agent's polygon.
-    dtPathCorridor corridor;
+    Corridor corridor;
     /// Nearby mesh edges, refreshed as the agent moves, so that avoiding does not steer into walls.
     dtLocalBoundary boundary;
     dtQueryFilter filter;

@@ -10,6 +10,7 @@
 #include "Engine/Navigation/detail/DetourPtr.h"
 #include "Engine/Navigation/detail/MeshData.h"
 #include "Engine/Navigation/detail/MeshQueries.h"
+#include "Engine/Navigation/detail/PolyOutlines.h"
 
 namespace Engine::Navigation {
 
@@ -20,6 +21,8 @@ struct CrowdData {
     NavCrowdSettings settings;
     NavMeshQueryPtr query;
     AvoidancePtr avoidance;
+    /// What keeping agents on the mesh reads of the polygons they stand on.
+    PolyOutlines outlines;
     /// A live agent in the neighbour grid, with what the search reads of it at hand.
     struct GridEntry {
         std::uint64_t cell;

@@ -18,7 +18,7 @@ float Distance2D(glm::vec3 a, glm::vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
-glm::vec3 Target(const dtPathCorridor& corridor) {
+glm::vec3 Target(const Corridor& corridor) {
     const float* t = corridor.getTarget();
     return {t[0], t[1], t[2]};
 }
@@ -93,6 +93,7 @@ void CrowdData::QueueReplan(std::uint32_t index, bool first) {
 void CrowdData::CheckRevision() {
     if (mesh.revision == seenRevision) return;
     seenRevision = mesh.revision;
+    outlines.Clear();
     const dtNavMesh& navMesh = *mesh.mesh;
     for (std::uint32_t i = 0; i < agents.size(); ++i) {
         CrowdAgent& agent = *agents[i];

@@ -357,7 +357,7 @@ void CrowdData::KeepOnMesh(CrowdAgent& a, float dt) {
     const glm::vec3 before = a.position;
     const dtPolyRef poly = a.corridor.getFirstPoly();
     const int polys = a.corridor.getPathCount();
-    a.corridor.movePosition(Ptr(a.next), query.get(), &a.filter);
+    a.corridor.movePosition(Ptr(a.next), query.get(), &a.filter, outlines);
     const float* p = a.corridor.getPos();
     a.position = {p[0], p[1], p[2]};
     a.remaining.reset();

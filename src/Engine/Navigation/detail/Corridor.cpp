@@ -1,0 +1,144 @@
+#include "Engine/Navigation/detail/Corridor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <DetourCommon.h>
+#include <DetourPathCorridor.h>
+
+#include "Engine/Navigation/detail/PolyOutlines.h"
+
+namespace Engine::Navigation {
+namespace {
+
+// A walk visits at most this many polygons, as Detour's corridor allows it.
+constexpr int MostVisited = 16;
+// Corners nearer than this to the agent are passed.
+constexpr float PassedCorner = 0.01f;
+
+bool Finite(const float* p) {
+    return std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]);
+}
+
+void Copy(float* to, const float* from) {
+    std::memcpy(to, from, 3 * sizeof(float));
+}
+
+}  // namespace
+
+void Corridor::init(int maxPath) {
+    _path.assign(static_cast<std::size_t>(std::max(1, maxPath)), 0);
+    _count = 0;
+}
+
+void Corridor::reset(dtPolyRef ref, const float* pos) {
+    Copy(_pos, pos);
+    Copy(_target, pos);
+    _path[0] = ref;
+    _count = 1;
+}
+
+void Corridor::setCorridor(const float* target, const dtPolyRef* polys, int count) {
+    Copy(_target, target);
+    _count = std::clamp(count, 0, static_cast<int>(_path.size()));
+    std::copy_n(polys, _count, _path.begin());
+}
+
+int Corridor::findCorners(float* cornerVerts, unsigned char* cornerFlags, dtPolyRef* cornerPolys,
+                          int maxCorners, const dtNavMeshQuery* query, const dtQueryFilter*) const {
+    int count = 0;
+    query->findStraightPath(_pos, _target, _path.data(), _count, cornerVerts, cornerFlags, cornerPolys,
+                            &count, maxCorners);
+    // The straight path starts where the agent stands, and may have a corner or two right there.
+    int passed = 0;
+    while (passed < count && !(cornerFlags[passed] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) &&
+           !(dtVdist2DSqr(&cornerVerts[3 * passed], _pos) > PassedCorner * PassedCorner))
+        ++passed;
+    if (passed > 0) {
+        count -= passed;
+        std::memmove(cornerVerts, cornerVerts + 3 * passed,
+                     3 * sizeof(float) * static_cast<std::size_t>(count));
+        std::memmove(cornerFlags, cornerFlags + passed, static_cast<std::size_t>(count));
+        std::memmove(cornerPolys, cornerPolys + passed, sizeof(dtPolyRef) * static_cast<std::size_t>(count));
+    }
+    // What lies beyond an off-mesh link is planned once across it.
+    for (int i = 0; i < count; ++i)
+        if (cornerFlags[i] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) return i + 1;
+    return count;
+}
+
+void Corridor::StandAt(float* moved, const dtNavMeshQuery* query) {
+    // Where the surface cannot be found (the walk ended on an edge), the height stays.
+    float height = _pos[1];
+    query->getPolyHeight(_path[0], moved, &height);
+    moved[1] = height;
+    Copy(_pos, moved);
+}
+
+bool Corridor::movePosition(const float* npos, const dtNavMeshQuery* query, const dtQueryFilter* filter) {
+    float moved[3];
+    dtPolyRef visited[MostVisited];
+    int count = 0;
+    if (!dtStatusSucceed(
+            query->moveAlongSurface(getFirstPoly(), _pos, npos, filter, moved, visited, &count, MostVisited)))
+        return false;
+    _count = dtMergeCorridorStartMoved(_path.data(), _count, static_cast<int>(_path.size()), visited, count);
+    StandAt(moved, query);
+    return true;
+}
+
+bool Corridor::movePosition(const float* npos, const dtNavMeshQuery* query, const dtQueryFilter* filter,
+                            PolyOutlines& outlines) {
+    // Detour's walk tests first whether the polygon it starts on holds the target (seen from above)
+    // and then ends there, having visited that polygon alone. The same outline in the same test
+    // tells beforehand; the surface of a level polygon is at its height wherever it is looked up.
+    const PolyOutlines::Outline* outline = _count > 0 && Finite(_pos) && Finite(npos)
+                                               ? outlines.Find(*query->getAttachedNavMesh(), _path[0])
+                                               : nullptr;
+    if (!outline || !dtPointInPolygon(npos, outline->verts, outline->count))
+        return movePosition(npos, query, filter);
+    const dtPolyRef start = _path[0];
+    _count = dtMergeCorridorStartMoved(_path.data(), _count, static_cast<int>(_path.size()), &start, 1);
+    float moved[3];
+    Copy(moved, npos);
+    if (outline->level) {
+        moved[1] = outline->height;
+        Copy(_pos, moved);
+    } else {
+        StandAt(moved, query);
+    }
+    return true;
+}
+
+bool Corridor::moveTargetPosition(const float* npos, const dtNavMeshQuery* query,
+                                  const dtQueryFilter* filter) {
+    float moved[3];
+    dtPolyRef visited[MostVisited];
+    int count = 0;
+    if (!dtStatusSucceed(query->moveAlongSurface(getLastPoly(), _target, npos, filter, moved, visited, &count,
+                                                 MostVisited)))
+        return false;
+    _count = dtMergeCorridorEndMoved(_path.data(), _count, static_cast<int>(_path.size()), visited, count);
+    // The target keeps the height the walk gave it.
+    Copy(_target, moved);
+    return true;
+}
+
+void Corridor::trimInvalidPath(dtPolyRef safeRef, const float* safePos, const dtNavMeshQuery* query,
+                               const dtQueryFilter* filter) {
+    int valid = 0;
+    while (valid < _count && query->isValidPolyRef(_path[valid], filter)) ++valid;
+    if (valid == _count) return;
+    if (valid == 0) {
+        Copy(_pos, safePos);
+        _path[0] = safeRef;
+        _count = 1;
+    } else {
+        _count = valid;
+    }
+    const float target[3] = {_target[0], _target[1], _target[2]};
+    query->closestPointOnPolyBoundary(_path[_count - 1], target, _target);
+}
+
+}  // namespace Engine::Navigation
