@@ -1,7 +1,6 @@
 #include "Engine/Physics/detail/SpatialGrid.h"
 
 #include <bit>
-#include <cmath>
 
 namespace Engine::Physics {
 
@@ -10,11 +9,15 @@ namespace {
 // Far enough for any scene, small enough that cell counts never overflow; NaN lands on the limit.
 constexpr float CellLimit = 1 << 20;
 
+// The floor of the scaled coordinate, clamped to the limit. Since the limit is a whole number, the
+// clamp may come first; within it the conversion truncates exactly, and a negative fraction is one
+// further down. Cheaper than std::floor, with the same cell for every input.
 std::int32_t CellOf(float coordinate, float inverseCellSize) {
-    float cell = std::floor(coordinate * inverseCellSize);
-    if (!(cell >= -CellLimit)) cell = -CellLimit;
-    if (cell > CellLimit) cell = CellLimit;
-    return static_cast<std::int32_t>(cell);
+    const float scaled = coordinate * inverseCellSize;
+    if (!(scaled >= -CellLimit)) return -static_cast<std::int32_t>(CellLimit);
+    if (scaled > CellLimit) return static_cast<std::int32_t>(CellLimit);
+    const auto truncated = static_cast<std::int32_t>(scaled);
+    return truncated - (static_cast<float>(truncated) > scaled ? 1 : 0);
 }
 
 }  // namespace
