@@ -66,22 +66,23 @@ void OverlapFinder::Rebuild(bool moving) {
     for (std::uint32_t id = 0; id < _places.size(); ++id) {
         Place& place = _places[id];
         if (!place.present || place.proxy.moving != moving) continue;
-        filing.grid.Insert(id, place.proxy.bounds);
+        place.cells = filing.grid.CellsOf(place.proxy.bounds);
+        filing.grid.Insert(id, place.cells);
         ++filing.count;
         place.filed = true;
         place.filedMoving = moving;
-        place.filedBounds = place.proxy.bounds;
+        place.filedCells = place.cells;
     }
 }
 
 void OverlapFinder::Refile() {
     // A proxy set again within the very cells it is filed under (a figure that took a step inside
-    // its cells) stays filed where it is; only the bounds on file change.
+    // its cells) stays filed where it is. Both grids have the same cells, so either gives them.
     for (std::uint32_t id : _changed) {
         Place& place = _places[id];
+        if (place.present) place.cells = _standing.grid.CellsOf(place.proxy.bounds);
         place.stays = place.filed && place.present && place.filedMoving == place.proxy.moving &&
-                      FilingOf(place.filedMoving).grid.SameCells(place.filedBounds, place.proxy.bounds);
-        if (place.stays) place.filedBounds = place.proxy.bounds;
+                      place.filedCells == place.cells;
     }
     for (std::uint32_t id : _changed) {
         const Place& place = _places[id];
@@ -99,18 +100,18 @@ void OverlapFinder::Refile() {
         place.filed = false;
         if (rebuilt(place.filedMoving)) continue;
         Filing& filing = FilingOf(place.filedMoving);
-        filing.grid.Remove(id, place.filedBounds);
+        filing.grid.Remove(id, place.filedCells);
         --filing.count;
     }
     for (std::uint32_t id : _changed) {
         Place& place = _places[id];
         if (!place.present || place.stays || rebuilt(place.proxy.moving)) continue;
         Filing& filing = FilingOf(place.proxy.moving);
-        filing.grid.Insert(id, place.proxy.bounds);
+        filing.grid.Insert(id, place.cells);
         ++filing.count;
         place.filed = true;
         place.filedMoving = place.proxy.moving;
-        place.filedBounds = place.proxy.bounds;
+        place.filedCells = place.cells;
     }
     if (rebuildStanding) Rebuild(false);
     if (rebuildMoving) Rebuild(true);
@@ -143,8 +144,8 @@ void OverlapFinder::Find(Pairs& pairs) {
         auto visit = [&](std::uint32_t j) {
             if (j != i && !(_places[j].changed && j < i)) Test(i, p, j, found);
         };
-        if (p.moving) _standing.grid.Query(p.bounds, visit);
-        _movingGrid.grid.Query(p.bounds, visit);
+        if (p.moving) _standing.grid.Query(place.cells, visit);
+        _movingGrid.grid.Query(place.cells, visit);
     }
     for (std::uint32_t id : _changed) _places[id].changed = false;
     _changed.clear();

@@ -52,11 +52,12 @@ private:
         OverlapProxy proxy;
         bool present = false;
         bool changed = false;  // set or cleared since the last find
-        bool filed = false;    // in a grid under `filedBounds`
+        bool filed = false;    // in a grid under `filedCells`
         bool filedMoving = false;
-        bool stays = false;  // set again within the cells it is filed under (see Refile)
-        Aabb filedBounds;
-        std::uint32_t movingAt = 0;  // a moving proxy's place in _moving
+        bool stays = false;               // set again within the cells it is filed under (see Refile)
+        SpatialGrid::Cells cells{};       // those of the proxy's bounds, as of the last refiling
+        SpatialGrid::Cells filedCells{};  // those it is filed under
+        std::uint32_t movingAt = 0;       // a moving proxy's place in _moving
     };
     // One lasting grid and the count of proxies filed in it.
     struct Filing {

@@ -35,14 +35,9 @@ void SpatialGrid::Reset(float cellSize) {
     _all.clear();
 }
 
-SpatialGrid::CellRange SpatialGrid::RangeOf(const Aabb& box) const {
+SpatialGrid::Cells SpatialGrid::CellsOf(const Aabb& box) const {
     return {CellOf(box.min.x, _inverseCellSize), CellOf(box.min.z, _inverseCellSize),
             CellOf(box.max.x, _inverseCellSize), CellOf(box.max.z, _inverseCellSize)};
-}
-
-bool SpatialGrid::SameCells(const Aabb& a, const Aabb& b) const {
-    const CellRange p = RangeOf(a), q = RangeOf(b);
-    return p.x0 == q.x0 && p.z0 == q.z0 && p.x1 == q.x1 && p.z1 == q.z1;
 }
 
 SpatialGrid::Slot& SpatialGrid::Find(std::uint64_t key) {
@@ -70,7 +65,7 @@ std::uint32_t SpatialGrid::NewEntry(std::uint32_t id, std::uint32_t next) {
     return e;
 }
 
-void SpatialGrid::Insert(std::uint32_t id, const Aabb& box) {
+void SpatialGrid::Insert(std::uint32_t id, const Cells& range) {
     if (id >= _marks.size()) {
         std::size_t size = std::max<std::size_t>(id + 1, _marks.size() * 2);
         _marks.resize(size, 0u);
@@ -78,7 +73,6 @@ void SpatialGrid::Insert(std::uint32_t id, const Aabb& box) {
     }
     _allAt[id] = static_cast<std::uint32_t>(_all.size());
     _all.push_back(id);
-    CellRange range = RangeOf(box);
     if (range.Count() > MaxCellsPerBox) {
         _large.push_back(id);
         return;
@@ -95,12 +89,11 @@ void SpatialGrid::Insert(std::uint32_t id, const Aabb& box) {
         }
 }
 
-void SpatialGrid::Remove(std::uint32_t id, const Aabb& box) {
+void SpatialGrid::Remove(std::uint32_t id, const Cells& range) {
     std::uint32_t last = _all.back();
     _all[_allAt[id]] = last;
     _allAt[last] = _allAt[id];
     _all.pop_back();
-    CellRange range = RangeOf(box);
     if (range.Count() > MaxCellsPerBox) {
         std::erase(_large, id);
         return;

@@ -20,24 +20,32 @@ public:
     /// A box covering more cells than this is kept on the list every query meets.
     static constexpr int MaxCellsPerBox = 64;
 
+    /// The cells a box covers, as the grid files and queries it; a caller that files the same box
+    /// several times (or queries with it) may work them out once. Valid until the cell size changes.
+    struct Cells {
+        std::int32_t x0, z0, x1, z1;
+        std::int64_t Count() const { return std::int64_t(x1 - x0 + 1) * (z1 - z0 + 1); }
+        bool operator==(const Cells&) const = default;
+    };
+
     /// Empties the grid and sets the cell size.
     void Reset(float cellSize);
-    void Insert(std::uint32_t id, const Aabb& box);
-    /// Takes out the box `id` was inserted with; `box` must be that same box.
-    void Remove(std::uint32_t id, const Aabb& box);
-    /// Whether two boxes are filed under the same cells, so that one filed stands filed as the other.
-    bool SameCells(const Aabb& a, const Aabb& b) const;
+    Cells CellsOf(const Aabb& box) const;
+    void Insert(std::uint32_t id, const Aabb& box) { Insert(id, CellsOf(box)); }
+    void Insert(std::uint32_t id, const Cells& cells);
+    /// Takes out `id`, inserted under `cells`.
+    void Remove(std::uint32_t id, const Cells& cells);
     /// Calls `visit(id)` once for every inserted box filed in a cell `box` covers (possible overlaps;
     /// the caller tests the boxes themselves).
     template <typename F>
-    void Query(const Aabb& box, F&& visit);
+    void Query(const Aabb& box, F&& visit) {
+        Query(CellsOf(box), visit);
+    }
+    template <typename F>
+    void Query(const Cells& cells, F&& visit);
 
 private:
     static constexpr std::uint32_t None = 0xffffffffu;
-    struct CellRange {
-        std::int32_t x0, z0, x1, z1;
-        std::int64_t Count() const { return std::int64_t(x1 - x0 + 1) * (z1 - z0 + 1); }
-    };
     struct Slot {
         std::uint64_t key = 0;
         std::uint32_t generation = 0;  // the slot holds a cell only in the current generation
@@ -48,7 +56,6 @@ private:
         std::uint32_t next;
     };
 
-    CellRange RangeOf(const Aabb& box) const;
     static std::uint64_t Key(std::int32_t x, std::int32_t z) {
         return (std::uint64_t(std::uint32_t(x)) << 32) | std::uint32_t(z);
     }
@@ -76,12 +83,11 @@ private:
 };
 
 template <typename F>
-void SpatialGrid::Query(const Aabb& box, F&& visit) {
+void SpatialGrid::Query(const Cells& range, F&& visit) {
     if (++_query == 0) {  // the counter wrapped: old marks could read as current
         std::fill(_marks.begin(), _marks.end(), 0u);
         _query = 1;
     }
-    CellRange range = RangeOf(box);
     if (range.Count() > MaxCellsPerBox) {
         for (std::uint32_t id : _all) visit(id);
         return;
