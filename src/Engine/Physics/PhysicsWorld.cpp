@@ -240,7 +240,7 @@ void PhysicsWorld::Place(std::uint32_t slot) {
     placement.nodeStamp = node.WorldStamp();
     // A moving volume joins the moving list now and is placed after the bodies have moved.
     WorldShape shape = placement.moving ? WorldShape{} : volume.InWorld();
-    _finder.Set(slot, {shape, shape.Bounds(), placement.moving, volume._isTrigger});
+    _finder.Set(slot, {shape, shape.Bounds(), placement.moving, volume._isTrigger, volume._proxyId});
 }
 
 bool PhysicsWorld::Placed(const Volume& volume, const Placement& placement, std::uint32_t slot) const {
@@ -298,8 +298,9 @@ void PhysicsWorld::FindOverlaps() {
         if (Placed(volume, placement, slot)) continue;
         placement.shapeStamp = volume.Node().WorldStamp();
         WorldShape shape = volume.InWorld();
-        _finder.Set(slot, {shape, shape.Bounds(), true, volume._isTrigger});
+        _finder.Set(slot, {shape, shape.Bounds(), true, volume._isTrigger, volume._proxyId});
     }
+    // Each proxy is keyed by its volume's id, so the pairs come in the order of their keys.
     _finder.Find(_pairs);
 
     _current.clear();
@@ -309,8 +310,6 @@ void PhysicsWorld::FindOverlaps() {
         if (a->_proxyId > b->_proxyId) std::swap(a, b);
         _current.push_back({PairKey(a->_proxyId, b->_proxyId), a, b});
     }
-    std::sort(_current.begin(), _current.end(),
-              [](const Overlap& x, const Overlap& y) { return x.key < y.key; });
 }
 
 void PhysicsWorld::Compare() {

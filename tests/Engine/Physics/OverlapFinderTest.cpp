@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,16 @@ Pairs Normalised(Pairs pairs) {
     for (auto& p : pairs)
         if (p.first > p.second) std::swap(p.first, p.second);
     std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+// The order the finder hands pairs out in: by the lower key of the two proxies, the higher, then ids.
+Pairs InKeyOrder(Pairs pairs, const std::vector<OverlapProxy>& proxies) {
+    auto order = [&](const std::pair<std::uint32_t, std::uint32_t>& p) {
+        std::uint32_t ka = proxies[p.first].key, kb = proxies[p.second].key;
+        return std::tuple(std::min(ka, kb), std::max(ka, kb), p.first, p.second);
+    };
+    std::sort(pairs.begin(), pairs.end(), [&](const auto& x, const auto& y) { return order(x) < order(y); });
     return pairs;
 }
 
@@ -52,6 +63,7 @@ std::vector<OverlapProxy> Scatter(unsigned seed) {
         p.bounds = p.shape.Bounds();
         p.moving = unit(random) < 0.5f;
         p.trigger = unit(random) < 0.3f;
+        p.key = static_cast<std::uint32_t>(unit(random) * 300);  // some keys shared, for the tie-break
         proxies.push_back(p);
     }
     return proxies;
@@ -81,7 +93,7 @@ TEST(OverlapFinderTest, FindsExactlyThePairsThatTestingEveryPairFinds) {
 
 // Proxies stay filed between finds, and those not set again keep their pairs; each round some
 // move far or a step, change kind, leave or come back (none, a few or many), and the cell size
-// changes once, and the pairs are still exactly the brute-force ones.
+// changes once, and the pairs are still exactly the brute-force ones, in the order of their keys.
 TEST(OverlapFinderTest, ProxiesKeptBetweenFindsAndChangedOneByOneGiveTheSamePairs) {
     auto proxies = Scatter(5);
     auto reshuffled = Scatter(6);
@@ -122,7 +134,7 @@ TEST(OverlapFinderTest, ProxiesKeptBetweenFindsAndChangedOneByOneGiveTheSamePair
         Pairs expected;
         for (auto [i, j] : EveryPairTested(live)) expected.emplace_back(ids[i], ids[j]);
         finder.Find(found);
-        EXPECT_EQ(Normalised(found), expected) << "round " << round;
+        EXPECT_EQ(found, InKeyOrder(expected, proxies)) << "round " << round;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/Physics/detail/OverlapFinder.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Engine/Core/Errors.h"
 
@@ -130,11 +131,13 @@ void OverlapFinder::Test(std::uint32_t i, const OverlapProxy& p, std::uint32_t j
 
 void OverlapFinder::Find(Pairs& pairs) {
     Refile();
-    pairs.clear();
-    for (const auto& pair : _found)
-        if (!_places[pair.first].changed && !_places[pair.second].changed) pairs.push_back(pair);
-    auto found = [&pairs](std::uint32_t i, std::uint32_t j) {
-        pairs.emplace_back(std::min(i, j), std::max(i, j));
+    // The pairs kept from the last find stay in order; the few new ones are sorted and merged in.
+    std::erase_if(_found, [this](const Found& f) { return _places[f.a].changed || _places[f.b].changed; });
+    _fresh.clear();
+    auto found = [this](std::uint32_t i, std::uint32_t j) {
+        const std::uint32_t ki = _places[i].proxy.key, kj = _places[j].proxy.key;
+        const std::uint64_t order = (std::uint64_t(std::min(ki, kj)) << 32) | std::max(ki, kj);
+        _fresh.push_back({order, std::min(i, j), std::max(i, j)});
     };
     for (std::uint32_t i : _changed) {
         const Place& place = _places[i];
@@ -149,7 +152,14 @@ void OverlapFinder::Find(Pairs& pairs) {
     }
     for (std::uint32_t id : _changed) _places[id].changed = false;
     _changed.clear();
-    _found = pairs;
+    if (!_fresh.empty()) {
+        std::sort(_fresh.begin(), _fresh.end());
+        _merged.clear();
+        std::merge(_found.begin(), _found.end(), _fresh.begin(), _fresh.end(), std::back_inserter(_merged));
+        _found.swap(_merged);
+    }
+    pairs.clear();
+    for (const Found& f : _found) pairs.emplace_back(f.a, f.b);
 }
 
 }  // namespace Engine::Physics

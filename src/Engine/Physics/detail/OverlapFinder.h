@@ -23,6 +23,8 @@ struct OverlapProxy {
     Aabb bounds;
     bool moving = false;
     bool trigger = false;
+    /// Orders the pairs found: by the lower key of the two proxies, then the higher, then by ids.
+    std::uint32_t key = 0;
 };
 
 class OverlapFinder {
@@ -44,7 +46,8 @@ public:
     /// The ids of the moving proxies set.
     const std::vector<std::uint32_t>& Moving() const { return _moving; }
 
-    /// Replaces `pairs` with the id pairs of overlapping proxies, each pair once, lower id first.
+    /// Replaces `pairs` with the id pairs of overlapping proxies, each pair once, lower id first,
+    /// in the order of their keys.
     void Find(Pairs& pairs);
 
 private:
@@ -58,6 +61,14 @@ private:
         SpatialGrid::Cells cells{};       // those of the proxy's bounds, as of the last refiling
         SpatialGrid::Cells filedCells{};  // those it is filed under
         std::uint32_t movingAt = 0;       // a moving proxy's place in _moving
+    };
+    // A pair found, with what orders it.
+    struct Found {
+        std::uint64_t order;  // the lower key in the high half
+        std::uint32_t a, b;   // lower id first
+        bool operator<(const Found& o) const {
+            return order != o.order ? order < o.order : a != o.a ? a < o.a : b < o.b;
+        }
     };
     // One lasting grid and the count of proxies filed in it.
     struct Filing {
@@ -79,7 +90,9 @@ private:
     std::vector<Place> _places;
     std::vector<std::uint32_t> _moving;
     std::vector<std::uint32_t> _changed;
-    Pairs _found;  // the last find's pairs
+    std::vector<Found> _found;  // the last find's pairs, in order
+    std::vector<Found> _fresh;  // those of proxies changed since, before they join
+    std::vector<Found> _merged;
     Filing _standing;
     Filing _movingGrid;
 };
