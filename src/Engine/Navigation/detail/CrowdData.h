@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Navigation/NavCrowd.h"
+#include "Engine/Navigation/detail/AvoidanceSampler.h"
 #include "Engine/Navigation/detail/CrowdAgent.h"
 #include "Engine/Navigation/detail/DetourPtr.h"
 #include "Engine/Navigation/detail/MeshData.h"
@@ -20,7 +21,8 @@ struct CrowdData {
     MeshData& mesh;
     NavCrowdSettings settings;
     NavMeshQueryPtr query;
-    AvoidancePtr avoidance;
+    /// A local boundary holds at most eight walls.
+    AvoidanceSampler avoidance{settings.maxNeighbours, 8};
     /// What keeping agents on the mesh reads of the polygons they stand on.
     PolyOutlines outlines;
     /// A live agent in the neighbour grid, with what the search reads of it at hand.

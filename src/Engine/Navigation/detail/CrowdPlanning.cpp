@@ -28,9 +28,7 @@ glm::vec3 Target(const Corridor& corridor) {
 CrowdData::CrowdData(MeshData& meshData, const NavCrowdSettings& crowdSettings)
     : mesh(meshData), settings(crowdSettings) {
     query.reset(dtAllocNavMeshQuery());
-    avoidance.reset(dtAllocObstacleAvoidanceQuery());
-    if (!query || dtStatusFailed(query->init(mesh.mesh.get(), QueryNodes)) || !avoidance ||
-        !avoidance->init(settings.maxNeighbours, 8))
+    if (!query || dtStatusFailed(query->init(mesh.mesh.get(), QueryNodes)) || settings.maxNeighbours < 0)
         throw InvalidOperationError("the navigation crowd could not be set up");
     seenRevision = mesh.revision;
 }

@@ -259,7 +259,7 @@ void CrowdData::Steer(CrowdAgent& a, float dt) {
 void CrowdData::Avoid(CrowdAgent& a) {
     a.planned = a.desired;
     if (a.params.speed <= 0 || a.neighbours.empty() || !Threatened(a, agents)) return;
-    avoidance->reset();
+    avoidance.Reset();
     for (const std::uint32_t j : a.neighbours) {
         const CrowdAgent& b = *agents[j];
         if (!GivesWay(a, b)) continue;
@@ -267,7 +267,7 @@ void CrowdData::Avoid(CrowdAgent& a) {
         // not; given the velocity 2 vb - va, the sampler's relative velocity 2 v - va - vb'
         // becomes 2 (v - vb): `a` alone clears the way (at twice the pace).
         const glm::vec3 vel = GivesWay(b, a) ? b.velocity : 2.0f * b.velocity - a.velocity;
-        avoidance->addCircle(Ptr(b.position), b.params.radius, Ptr(vel), Ptr(b.desired));
+        avoidance.AddCircle(b.position, b.params.radius, vel, b.desired);
     }
     const float range = a.params.radius * QueryRangeInRadii;
     const float* centre = a.boundary.getCenter();
@@ -279,7 +279,7 @@ void CrowdData::Avoid(CrowdAgent& a) {
         const float* s = a.boundary.getSegment(i);
         float t = 0;
         if (dtDistancePtSegSqr2D(Ptr(a.position), s, s + 3, t) <= range * range)
-            avoidance->addSegment(s, s + 3);
+            avoidance.AddSegment({s[0], s[1], s[2]}, {s[3], s[4], s[5]});
     }
     // The sampler lays its pattern out along the desired velocity: an agent standing still gets a
     // token one, away from the nearest agent it gives way to (Threatened found one). It steps aside
@@ -293,8 +293,7 @@ void CrowdData::Avoid(CrowdAgent& a) {
         desired = glm::dot(away, away) > 1e-8f ? 1e-3f * glm::normalize(away) : glm::vec3{1e-3f, 0, 0};
         most *= 0.5f;
     }
-    avoidance->sampleVelocityAdaptive(Ptr(a.position), a.params.radius, most, Ptr(a.velocity), Ptr(desired),
-                                      Ptr(a.planned), &AvoidanceParams());
+    a.planned = avoidance.Sample(a.position, a.params.radius, most, a.velocity, desired, AvoidanceParams());
 }
 
 void CrowdData::Accelerate(CrowdAgent& a, float dt) {

@@ -4,7 +4,6 @@
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
-#include <DetourObstacleAvoidance.h>
 #include <DetourTileCache.h>
 
 namespace Engine::Navigation {
@@ -16,8 +15,6 @@ struct DetourDeleter {
 
 using NavMeshPtr = std::unique_ptr<dtNavMesh, DetourDeleter<dtNavMesh, dtFreeNavMesh>>;
 using NavMeshQueryPtr = std::unique_ptr<dtNavMeshQuery, DetourDeleter<dtNavMeshQuery, dtFreeNavMeshQuery>>;
-using AvoidancePtr = std::unique_ptr<dtObstacleAvoidanceQuery,
-                                     DetourDeleter<dtObstacleAvoidanceQuery, dtFreeObstacleAvoidanceQuery>>;
 using TileCachePtr = std::unique_ptr<dtTileCache, DetourDeleter<dtTileCache, dtFreeTileCache>>;
 
 }  // namespace Engine::Navigation
