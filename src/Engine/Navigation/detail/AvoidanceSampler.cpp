@@ -122,7 +122,9 @@ void AvoidanceSampler::Prepare(glm::vec3 position, float radius, glm::vec3 desir
     }
 }
 
-bool AvoidanceSampler::Beats(float x, float z, float best, float& penalty) const {
+// Inline: it runs for every sample, and the call alone costs as much as an agent's side term.
+[[gnu::always_inline]] inline bool AvoidanceSampler::Beats(float x, float z, float best,
+                                                           float& penalty) const {
     const float toDesiredX = _desired.x - x, toDesiredZ = _desired.z - z;
     const float toCurrentX = _velocity.x - x, toCurrentZ = _velocity.z - z;
     const float vpen =
@@ -134,16 +136,14 @@ bool AvoidanceSampler::Beats(float x, float z, float best, float& penalty) const
     const float threshold = (_params.weightToi / room - 0.1f) * _params.horizTime;
     if (threshold - _params.horizTime > -FLT_EPSILON) return false;
 
+    // The soonest impact first: it is the least of them in any order, and Detour gives a sample up
+    // as soon as one comes sooner than the threshold, which is the same as the soonest of all
+    // coming sooner. A sample given up needs no side terms.
     float soonest = _params.horizTime;
-    float side = 0;
     // The velocity relative to each agent, taking it to avoid half: 2 v - v_own - v_other.
     const float twiceX = (x + x) - _velocity.x, twiceZ = (z + z) - _velocity.z;
     for (const Near& n : _near) {
         const float vx = twiceX - n.velocityX, vz = twiceZ - n.velocityZ;
-        const float toward = (n.towardX * vx + n.towardZ * vz) * 0.5f + 0.5f;
-        const float across = (n.sideX * vx + n.sideZ * vz) * 2;
-        const float lower = toward < across ? toward : across;
-        side += lower < 0.0f ? 0.0f : (lower > 1.0f ? 1.0f : lower);
         // When the two circles meet and part, along the relative velocity.
         float a = vx * vx + vz * vz;
         if (a < 0.0001f) continue;
@@ -181,6 +181,15 @@ bool AvoidanceSampler::Beats(float x, float z, float best, float& penalty) const
             soonest = hit;
             if (soonest < threshold) return false;
         }
+    }
+    // Which side to pass each agent on, summed in their order.
+    float side = 0;
+    for (const Near& n : _near) {
+        const float vx = twiceX - n.velocityX, vz = twiceZ - n.velocityZ;
+        const float toward = (n.towardX * vx + n.towardZ * vz) * 0.5f + 0.5f;
+        const float across = (n.sideX * vx + n.sideZ * vz) * 2;
+        const float lower = toward < across ? toward : across;
+        side += lower < 0.0f ? 0.0f : (lower > 1.0f ? 1.0f : lower);
     }
     if (!_near.empty()) side /= static_cast<float>(_near.size());
     const float spen = _params.weightSide * side;
