@@ -6,7 +6,7 @@ namespace Brenvik::IdleGame {
 
 /// Carried by every assistant's body; triggers recognise assistants by it, as they recognise the
 /// player by PlayerCollision. It has no data.
-class AssistantCollision : public Engine::Component {
+class AssistantCollision final : public Engine::Component {
 public:
     static constexpr const char* TypeName = "AssistantCollision";
 };

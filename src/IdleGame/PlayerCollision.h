@@ -9,7 +9,7 @@ class SoftCurrencyHolder;
 
 /// Carried by the player's body: triggers (and the cell door buttons) recognise the player by it. It
 /// knows the player's money holder on the same object, which the money piles pay into.
-class PlayerCollision : public Engine::Component {
+class PlayerCollision final : public Engine::Component {
 public:
     static constexpr const char* TypeName = "PlayerCollision";
 

@@ -12,7 +12,7 @@ namespace Brenvik::IdleGame {
 /// The one money holder of the game: the balance stored under "SoftCurrency". Buy zones, shops, money
 /// piles, the money display and the ad rewards all work on it; it also owns the effect shown while
 /// the player pays into a buy zone.
-class SoftCurrencyHolder : public CurrencyHolder {
+class SoftCurrencyHolder final : public CurrencyHolder {
 public:
     static constexpr const char* TypeName = "SoftCurrencyHolder";
 

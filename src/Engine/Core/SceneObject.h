@@ -4,6 +4,7 @@
 // Objects are made and destroyed through their Scene; components only through AddComponent.
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Engine/Core/ComponentType.h"
@@ -56,15 +57,25 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) return t;
+            if (auto* t = As<T>(c.get()); t && !IsGone(*c)) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !IsGone(*c)) out.push_back(t);
         return out;
+    }
+    /// `c` as a T, or null. A final type has nothing derived from it, and every component is made
+    /// from the ComponentType of its own class, so comparing that type is the whole test: far
+    /// cheaper than a cast through the hierarchy, and triggers ask it of every body inside each step.
+    template <typename T, typename C>
+    static T* As(C* c) {
+        if constexpr (std::is_final_v<T>)
+            return &c->Type() == &ComponentType::Of<std::remove_cv_t<T>>() ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
     }
     /// Searches this object, then its descendants depth first; inactive ones only when asked.
     template <typename T>

@@ -14,7 +14,7 @@ class MoneySpawner;
 /// A bill. While it lies on its pile it is a physics body; once its pile pays it (`OnCollected`) it is
 /// collected until its spawner places it again, flies into the player, and goes back inactive under
 /// its pile's node. A bill laid out in the scene (no spawner, no pile node) stays under the player.
-class Money : public Engine::Component {
+class Money final : public Engine::Component {
 public:
     static constexpr const char* TypeName = "Money";
     /// Shortest and longest flight, seconds.

@@ -11,7 +11,7 @@
 #include "Engine/Visual/ParticleEffect.h"
 #include "Game/Prisoners/Prisoner.h"
 
-class PrisonerMover : public Prisoner {
+class PrisonerMover final : public Prisoner {
 public:
     static constexpr const char* TypeName = "PrisonerMover";
 
