@@ -7,26 +7,9 @@
 
 namespace Engine {
 
-namespace {
-
-thread_local Component* running = nullptr;
-
-}  // namespace
-
-Component* RunningComponent() {
-    return running;
-}
-
 std::shared_ptr<TrackedControl> RunningOwner() {
+    Component* running = RunningComponent();
     return running ? running->Control() : nullptr;
-}
-
-RunningScope::RunningScope(Component* component) : _previous(running) {
-    running = component;
-}
-
-RunningScope::~RunningScope() {
-    running = _previous;
 }
 
 void ReportCaught(const Component* component, const SceneObject* object, std::string_view call) {
@@ -37,7 +20,7 @@ void ReportCaught(const Component* component, const SceneObject* object, std::st
 
 void ReportHandlerCaught(const std::shared_ptr<TrackedControl>& owner) {
     const auto* component = owner ? dynamic_cast<const Component*>(owner->target) : nullptr;
-    ReportCaught(component ? component : running, nullptr, "an event handler");
+    ReportCaught(component ? component : RunningComponent(), nullptr, "an event handler");
 }
 
 }  // namespace Engine

@@ -12,16 +12,26 @@ namespace Engine {
 class Component;
 class SceneObject;
 
+namespace detail {
+// Set around every hook the frame loop calls (tens of millions in an hour of play), so kept where
+// the scope below can reach it without a call.
+inline constinit thread_local Component* runningComponent = nullptr;
+}  // namespace detail
+
 /// The component whose hook, task or report the engine is running on this thread, if any.
-Component* RunningComponent();
+inline Component* RunningComponent() {
+    return detail::runningComponent;
+}
 /// Its control block, kept by a subscription or a task to name its owner later; null if none.
 std::shared_ptr<TrackedControl> RunningOwner();
 
 /// Marks `component` as the running one for as long as it lives.
 class RunningScope {
 public:
-    explicit RunningScope(Component* component);
-    ~RunningScope();
+    explicit RunningScope(Component* component) : _previous(detail::runningComponent) {
+        detail::runningComponent = component;
+    }
+    ~RunningScope() { detail::runningComponent = _previous; }
     RunningScope(const RunningScope&) = delete;
     RunningScope& operator=(const RunningScope&) = delete;
 
