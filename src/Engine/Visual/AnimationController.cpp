@@ -51,7 +51,9 @@ void AnimationController::Set(int id, std::string_view name, ParameterKind kind,
         throw InvalidOperationError("animation parameter '" +
                                     (p->name.empty() ? std::to_string(id) : p->name) + "' is a " +
                                     KindName(p->kind) + ", not a " + KindName(kind));
-    if (p->name.empty()) p->name = std::string(name);
+    // Set by id alone, a parameter has no name to learn: assigning the empty one again each step
+    // would build a string for nothing.
+    if (p->name.empty() && !name.empty()) p->name = std::string(name);
     p->value = value;
 }
 
