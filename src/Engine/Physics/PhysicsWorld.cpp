@@ -87,6 +87,7 @@ void PhysicsWorld::Add(Volume& volume) {
 
 void PhysicsWorld::Remove(Volume& volume) {
     if (volume._proxyId == 0) return;
+    _standingChanged = true;  // it may have been a standing support
     // The last volume takes the freed slot, its placement and its proxy with it.
     const auto slot = static_cast<std::uint32_t>(volume._slot);
     const auto lastSlot = static_cast<std::uint32_t>(_volumes.size() - 1);
@@ -222,6 +223,7 @@ void PhysicsWorld::Place(std::uint32_t slot) {
     const Volume& volume = *_volumes[slot];
     Placement& placement = _placements[slot];
     if (!Present(volume)) {
+        _standingChanged = true;
         _finder.Clear(slot);
         return;
     }
@@ -238,6 +240,7 @@ void PhysicsWorld::Place(std::uint32_t slot) {
         return;  // a moving volume that moved is placed after the bodies have moved
     }
     placement.nodeStamp = node.WorldStamp();
+    _standingChanged = true;  // a standing volume's proxy is a support (see ListStandingSupports)
     // A moving volume joins the moving list now and is placed after the bodies have moved.
     WorldShape shape = placement.moving ? WorldShape{} : volume.InWorld();
     _finder.Set(slot, {shape, shape.Bounds(), placement.moving, volume._isTrigger, volume._proxyId});
@@ -249,44 +252,60 @@ bool PhysicsWorld::Placed(const Volume& volume, const Placement& placement, std:
 }
 
 void PhysicsWorld::MoveBodies(float dt) {
-    std::vector<Physics::SettlingBody> settling;
-    std::vector<RigidBody*> falling;
+    _settlingBodies.clear();
+    _falling.clear();
     for (RigidBody* body : _bodies) {
         body->_resting = false;
         if (body->_isKinematic || body->IsDestroying()) continue;
-        body->_stepIndex = settling.size();
+        body->_stepIndex = _settlingBodies.size();
         glm::vec3 position = body->Node().Position();
-        settling.push_back({Aabb{position, position}, false, body->_velocity,
-                            body->_useGravity ? _gravity : glm::vec3(0.0f)});
-        falling.push_back(body);
+        _settlingBodies.push_back({Aabb{position, position}, false, body->_velocity,
+                                   body->_useGravity ? _gravity : glm::vec3(0.0f)});
+        _falling.push_back(body);
     }
-    if (falling.empty()) return;
+    if (_falling.empty()) return;
 
-    std::vector<Aabb> supports;
-    for (std::uint32_t slot = 0; slot < _volumes.size(); ++slot) {
+    if (_standingChanged) ListStandingSupports();
+    // The moving volumes make the bodies' shapes and the supports that move. Taken in slot order:
+    // a body made of several volumes gathers their bounds in the order the pass over every volume did.
+    _movingSlots.assign(_finder.Moving().begin(), _finder.Moving().end());
+    std::sort(_movingSlots.begin(), _movingSlots.end());
+    _movingSupports.clear();
+    for (std::uint32_t slot : _movingSlots) {
         const Volume& volume = *_volumes[slot];
         if (volume._isTrigger || !Present(volume)) continue;
         const Placement& placement = _placements[slot];
-        Aabb bounds = placement.moving && !Placed(volume, placement, slot) ? volume.Bounds()
-                                                                           : _finder.Proxy(slot).bounds;
+        Aabb bounds = Placed(volume, placement, slot) ? _finder.Proxy(slot).bounds : volume.Bounds();
         RigidBody* owner = placement.owner;
         if (!owner || owner->_isKinematic || owner->IsDestroying()) {
-            supports.push_back(bounds);
+            _movingSupports.push_back(bounds);
             continue;
         }
-        Physics::SettlingBody& body = settling[owner->_stepIndex];
+        Physics::SettlingBody& body = _settlingBodies[owner->_stepIndex];
         body.bounds = body.hasShape ? body.bounds.Union(bounds) : bounds;
         body.hasShape = true;
     }
 
-    Physics::SettleBodies(settling, supports, FloorHeight, dt, _cellSize, _supportGrid);
-    for (std::size_t i = 0; i < falling.size(); ++i) {
-        RigidBody& body = *falling[i];
-        const Physics::SettlingBody& result = settling[i];
+    _settling.Settle(_settlingBodies, _standingSupports, _movingSupports, FloorHeight, dt, _cellSize);
+    for (std::size_t i = 0; i < _falling.size(); ++i) {
+        RigidBody& body = *_falling[i];
+        const Physics::SettlingBody& result = _settlingBodies[i];
         body._velocity = result.velocity;
         body._resting = result.resting;
         body.Node().SetPosition(body.Node().Position() + result.offset);
     }
+}
+
+void PhysicsWorld::ListStandingSupports() {
+    // A standing volume is placed only by Place, which notes each change of a proxy; it has no body
+    // above it (a body makes its volumes move), so it is a support.
+    _standingSupports.clear();
+    for (std::uint32_t slot = 0; slot < _volumes.size(); ++slot) {
+        const Volume& volume = *_volumes[slot];
+        if (volume._isTrigger || !Present(volume) || _placements[slot].moving) continue;
+        _standingSupports.push_back(_finder.Proxy(slot).bounds);
+    }
+    _standingChanged = false;
 }
 
 void PhysicsWorld::FindOverlaps() {

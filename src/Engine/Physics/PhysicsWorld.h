@@ -34,8 +34,8 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/SceneSystem.h"
 #include "Engine/Physics/WorldShape.h"
+#include "Engine/Physics/detail/BodySettling.h"
 #include "Engine/Physics/detail/OverlapFinder.h"
-#include "Engine/Physics/detail/SpatialGrid.h"
 
 namespace Engine {
 
@@ -139,6 +139,8 @@ private:
     /// present world stamp, and not set again since.
     bool Placed(const Volume& volume, const Placement& placement, std::uint32_t slot) const;
     void MoveBodies(float dt);
+    /// Lists the standing supports as they are now.
+    void ListStandingSupports();
     /// Fills `_current` with the pairs overlapping now, sorted by key.
     void FindOverlaps();
     /// Lists the reports of the step, from the overlaps of the last step and `_current`.
@@ -165,7 +167,15 @@ private:
     std::vector<std::uint32_t> _enters, _stays;  // places in _overlaps, in key order
     std::uint32_t _nextProxyId = 1;
     Physics::OverlapFinder _finder;
-    Physics::SpatialGrid _supportGrid;
+    Physics::BodySettling _settling;
+    // The solid volumes that stand, listed again only when a volume's proxy was placed or cleared.
+    std::vector<Aabb> _standingSupports;
+    bool _standingChanged = true;
+    // The bodies' step's own, kept to save allocations.
+    std::vector<Aabb> _movingSupports;
+    std::vector<std::uint32_t> _movingSlots;
+    std::vector<Physics::SettlingBody> _settlingBodies;
+    std::vector<RigidBody*> _falling;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> _pairs;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -577,6 +578,65 @@ TEST_F(PhysicsWorldTest, ABodyOnAPlatformLandsOnItsTopAsItChangesAndMoves) {
     EXPECT_TRUE(bill.IsResting());
     EXPECT_NEAR(bill.Node().Position().y, 0.65f, 1e-3f);
 }
+
+// The standing supports are kept from step to step: a bill lying on a crate follows every change
+// of the crate, and of its class (a crate put on a cart moves with it).
+struct CrateChange {
+    const char* name;
+    std::function<void(TestWorld& world, SceneObject& crate)> change;
+    float height;  // where the bill lies after the change
+};
+
+void PrintTo(const CrateChange& change, std::ostream* out) {
+    *out << change.name;
+}
+
+class ABillOnACrate : public PhysicsWorldTest, public ::testing::WithParamInterface<CrateChange> {};
+
+TEST_P(ABillOnACrate, FollowsTheChange) {
+    auto& crate = StaticBox("Crate", {0, 0.5f, 0}, {2, 1, 2});
+    StaticBox("FarCrate", {5, 0.5f, 0}, {2, 1, 2});
+    RigidBody& bill = Dropped("Bill", {0, 2, 0});
+    world.Start();
+    world.StepSeconds(1.0);
+    ASSERT_NEAR(bill.Node().Position().y, 1.1f, 1e-3f);
+    GetParam().change(world, crate);
+    world.StepSeconds(1.0);
+    EXPECT_TRUE(bill.IsResting());
+    EXPECT_NEAR(bill.Node().Position().y, GetParam().height, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhysicsWorldTest, ABillOnACrate,
+    ::testing::Values(
+        CrateChange{"MovedDown",
+                    [](TestWorld&, SceneObject& crate) {
+                        crate.Node().SetPosition({0, 0.25f, 0});
+                    },
+                    0.85f},
+        CrateChange{"MadeLower",
+                    [](TestWorld&, SceneObject& crate) {
+                        crate.GetComponent<Volume>()->SetSize({2, 0.5f, 2});
+                    },
+                    0.85f},
+        CrateChange{"MadeATrigger",
+                    [](TestWorld&, SceneObject& crate) { crate.GetComponent<Volume>()->SetTrigger(true); },
+                    0.1f},
+        CrateChange{"SwitchedOff",
+                    [](TestWorld&, SceneObject& crate) { crate.GetComponent<Volume>()->SetEnabled(false); },
+                    0.1f},
+        CrateChange{"Destroyed", [](TestWorld&, SceneObject& crate) { crate.OwnerScene().Destroy(crate); },
+                    0.1f},
+        CrateChange{"PutOnACartThatSinks",
+                    [](TestWorld& world, SceneObject& crate) {
+                        auto& cart = world.CreateObject("Cart");
+                        cart.AddComponent<RigidBody>()->SetKinematic(true);
+                        crate.Node().SetParent(&cart.Node());
+                        RunSteps(world, 1);
+                        cart.Node().SetPosition({0, -0.5f, 0});
+                    },
+                    0.6f}),
+    [](const ::testing::TestParamInfo<CrateChange>& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsWorldTest, KinematicBodiesStayPutAndBodiesWithoutGravityKeepTheirVelocity) {
     RigidBody& frozen = Dropped("Frozen", {0, 2, 0});

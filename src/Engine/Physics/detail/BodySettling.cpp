@@ -17,32 +17,48 @@ bool FootprintsMeet(const Aabb& a, const Aabb& b) {
 
 }  // namespace
 
-void SettleBodies(std::vector<SettlingBody>& bodies, const std::vector<Aabb>& supports, float floorHeight,
-                  float dt, float cellSize, SpatialGrid& grid) {
-    std::vector<Aabb> tops = supports;
-    grid.Reset(cellSize);
-    for (std::size_t i = 0; i < tops.size(); ++i) grid.Insert(static_cast<std::uint32_t>(i), tops[i]);
+void BodySettling::Settle(std::vector<SettlingBody>& bodies, const std::vector<Aabb>& standing,
+                          const std::vector<Aabb>& moving, float floorHeight, float dt, float cellSize) {
+    _tops.clear();
+    _tops.insert(_tops.end(), standing.begin(), standing.end());
+    _tops.insert(_tops.end(), moving.begin(), moving.end());
+    _grid.Reset(cellSize);
+    for (std::size_t i = 0; i < _tops.size(); ++i) _grid.Insert(static_cast<std::uint32_t>(i), _tops[i]);
+    SettleInOrder(bodies, floorHeight, dt, [&](auto&& consider) {
+        _grid.Query(consider.moved, [&](std::uint32_t id) { consider(_tops[id]); });
+    });
+}
 
-    std::vector<std::size_t> order(bodies.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+template <typename ForEachSupport>
+void BodySettling::SettleInOrder(std::vector<SettlingBody>& bodies, float floorHeight, float dt,
+                                 ForEachSupport&& forEach) {
+    _order.resize(bodies.size());
+    std::iota(_order.begin(), _order.end(), std::size_t{0});
+    std::stable_sort(_order.begin(), _order.end(), [&](std::size_t a, std::size_t b) {
         return bodies[a].bounds.min.y < bodies[b].bounds.min.y;
     });
 
-    for (std::size_t index : order) {
+    // The highest top under a moved body that it reaches down to, above the floor.
+    struct Highest {
+        Aabb moved;
+        float reach;  // the body's bottom and the slop
+        float top;
+        void operator()(const Aabb& support) {
+            if (support.max.y <= reach && support.max.y > top && FootprintsMeet(moved, support))
+                top = support.max.y;
+        }
+    };
+    for (std::size_t index : _order) {
         SettlingBody& body = bodies[index];
         body.velocity += body.acceleration * dt;
         glm::vec3 offset = body.velocity * dt;
-        Aabb moved = body.bounds.Moved(offset);
         float bottom = body.bounds.min.y;
-        float top = floorHeight;
-        grid.Query(moved, [&](std::uint32_t id) {
-            const Aabb& support = tops[id];
-            if (support.max.y <= bottom + ContactSlop && support.max.y > top &&
-                FootprintsMeet(moved, support))
-                top = support.max.y;
-        });
-        body.resting = moved.min.y <= top;
+        // A maximum: the supports may be met in any order. (Tops that compare equal hold the same
+        // bits but for a signed zero, and a zero never rises above the floor at 0 the world uses.)
+        Highest highest{body.bounds.Moved(offset), bottom + ContactSlop, floorHeight};
+        forEach(highest);
+        const float top = highest.top;
+        body.resting = highest.moved.min.y <= top;
         if (body.resting) {
             offset.y = top - bottom;
             body.velocity.y = std::max(body.velocity.y, 0.0f);
@@ -51,8 +67,8 @@ void SettleBodies(std::vector<SettlingBody>& bodies, const std::vector<Aabb>& su
         body.bounds = body.bounds.Moved(offset);
         // A body at rest carries the ones that land on it later in this step.
         if (body.resting && body.hasShape) {
-            grid.Insert(static_cast<std::uint32_t>(tops.size()), body.bounds);
-            tops.push_back(body.bounds);
+            _grid.Insert(static_cast<std::uint32_t>(_tops.size()), body.bounds);
+            _tops.push_back(body.bounds);
         }
     }
 }

@@ -2,6 +2,7 @@
 // The motion half of a physics step, on plain data: each falling body gains its acceleration,
 // moves by its velocity, and lands on the floor, on a support below it, or on a body that landed
 // earlier in the same step. Bodies are taken lowest first, so a pile settles from the bottom up.
+#include <cstddef>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -26,10 +27,25 @@ struct SettlingBody {
 /// the fall of one step at rest).
 constexpr float ContactSlop = 0.005f;
 
-/// Moves `bodies` over one step of `dt` seconds. `supports` are the solid shapes that do not fall
-/// (static volumes, kinematic bodies, movers); a body lands on a support whose footprint meets its
-/// own and whose top is not above the body's bottom.
-void SettleBodies(std::vector<SettlingBody>& bodies, const std::vector<Aabb>& supports, float floorHeight,
-                  float dt, float cellSize, SpatialGrid& grid);
+/// Settles bodies step by step; it keeps what a step needs from one to the next, so a step
+/// allocates nothing.
+class BodySettling {
+public:
+    /// Moves `bodies` over one step of `dt` seconds. `standing` and `moving` are the solid shapes
+    /// that do not fall (static volumes; kinematic bodies and movers); a body lands on one whose
+    /// footprint meets its own and whose top is not above the body's bottom.
+    void Settle(std::vector<SettlingBody>& bodies, const std::vector<Aabb>& standing,
+                const std::vector<Aabb>& moving, float floorHeight, float dt, float cellSize);
+
+private:
+    template <typename ForEachSupport>
+    void SettleInOrder(std::vector<SettlingBody>& bodies, float floorHeight, float dt,
+                       ForEachSupport&& forEach);
+
+    // The step's supports and then its bodies at rest, by id in `_grid`.
+    std::vector<Aabb> _tops;
+    SpatialGrid _grid;
+    std::vector<std::size_t> _order;
+};
 
 }  // namespace Engine::Physics
