@@ -149,6 +149,32 @@ BENCHMARK(PhysicsStepWithZonesDeepInRooms)
     ->Args({300, 3000, 16})
     ->Unit(benchmark::kMicrosecond);
 
+// Bills lying on the ground among the yard's walkers (money dropped at the stations): every bill
+// is settled in each step, against every walker's solid shape, which moves. The walker count and
+// the bill count are the arguments.
+void PhysicsStepWithBillsAmongWalkers(benchmark::State& state) {
+    Yard yard(static_cast<int>(state.range(0)), 0);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> place(0, Area);
+    for (int i = 0; i < state.range(1); ++i) {
+        auto& bill = yard.world.CreateObject("Bill" + std::to_string(i));
+        bill.Node().SetPosition({place(random), 0.01f, place(random)});
+        bill.AddComponent<Engine::Volume>()->SetSize({0.2f, 0.02f, 0.1f});
+        bill.AddComponent<Engine::RigidBody>();
+    }
+    auto& physics = yard.world.GetScene().System<Engine::PhysicsWorld>();
+    for (auto _ : state) {
+        yard.Walk();
+        physics.PhysicsStep(Step);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(1));
+}
+BENCHMARK(PhysicsStepWithBillsAmongWalkers)
+    ->Args({100, 6})
+    ->Args({100, 30})
+    ->Args({100, 60})
+    ->Unit(benchmark::kMicrosecond);
+
 // Microseconds per step of `work`, the best of five runs of 1,000 steps after 200 to warm up.
 template <typename F>
 double MicrosPerStep(F&& work) {

@@ -638,6 +638,34 @@ INSTANTIATE_TEST_SUITE_P(
                     0.6f}),
     [](const ::testing::TestParamInfo<CrateChange>& info) { return std::string(info.param.name); });
 
+// Bills dropped in columns onto a crate and onto a kinematic platform stack up, whether a step
+// settles a few of them or many (past a few, the supports are filed in a grid first).
+class BillsDroppedInColumns : public PhysicsWorldTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BillsDroppedInColumns, StackOnTheCrateAndThePlatform) {
+    StaticBox("Crate", {0, 0.5f, 0}, {2, 1, 2});
+    StaticBox("Platform", {5, 1, 0}, {2, 0.2f, 2}).AddComponent<RigidBody>()->SetKinematic(true);
+    struct Column {
+        float x, ground;
+    };
+    const std::vector<Column> columns{{-0.5f, 1.0f}, {0.5f, 1.0f}, {4.5f, 1.1f}, {5.5f, 1.1f}};
+    const int perColumn = GetParam();
+    std::vector<std::vector<RigidBody*>> bills(columns.size());
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (int k = 0; k < perColumn; ++k)
+            bills[c].push_back(&Dropped("Bill", {columns[c].x, 2.0f + 0.3f * k, 0}));
+    world.Start();
+    world.StepSeconds(2.0);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (int k = 0; k < perColumn; ++k) {
+            SCOPED_TRACE(testing::Message() << "column " << c << ", bill " << k);
+            EXPECT_TRUE(bills[c][k]->IsResting());
+            EXPECT_NEAR(bills[c][k]->Node().Position().y, columns[c].ground + 0.1f + 0.2f * k, 1e-3f);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhysicsWorldTest, BillsDroppedInColumns, ::testing::Values(2, 10));
+
 TEST_F(PhysicsWorldTest, KinematicBodiesStayPutAndBodiesWithoutGravityKeepTheirVelocity) {
     RigidBody& frozen = Dropped("Frozen", {0, 2, 0});
     RigidBody& floating = Dropped("Floating", {5, 2, 0});

@@ -20,6 +20,17 @@ bool FootprintsMeet(const Aabb& a, const Aabb& b) {
 void BodySettling::Settle(std::vector<SettlingBody>& bodies, const std::vector<Aabb>& standing,
                           const std::vector<Aabb>& moving, float floorHeight, float dt, float cellSize) {
     _tops.clear();
+    _gridded = bodies.size() > FewBodies;
+    if (!_gridded) {
+        // Every support a body can land on shares a cell with it, so looking at all of them finds
+        // the same highest top as the grid's candidates do.
+        SettleInOrder(bodies, floorHeight, dt, [&](auto&& consider) {
+            for (const Aabb& s : standing) consider(s);
+            for (const Aabb& s : moving) consider(s);
+            for (const Aabb& s : _tops) consider(s);
+        });
+        return;
+    }
     _tops.insert(_tops.end(), standing.begin(), standing.end());
     _tops.insert(_tops.end(), moving.begin(), moving.end());
     _grid.Reset(cellSize);
@@ -67,7 +78,7 @@ void BodySettling::SettleInOrder(std::vector<SettlingBody>& bodies, float floorH
         body.bounds = body.bounds.Moved(offset);
         // A body at rest carries the ones that land on it later in this step.
         if (body.resting && body.hasShape) {
-            _grid.Insert(static_cast<std::uint32_t>(_tops.size()), body.bounds);
+            if (_gridded) _grid.Insert(static_cast<std::uint32_t>(_tops.size()), body.bounds);
             _tops.push_back(body.bounds);
         }
     }

@@ -31,6 +31,10 @@ constexpr float ContactSlop = 0.005f;
 /// allocates nothing.
 class BodySettling {
 public:
+    /// With at most this many bodies in a step, each body looks at every support: filing the
+    /// supports in a grid costs more than that (a few bills falling among the figures).
+    static constexpr std::size_t FewBodies = 32;
+
     /// Moves `bodies` over one step of `dt` seconds. `standing` and `moving` are the solid shapes
     /// that do not fall (static volumes; kinematic bodies and movers); a body lands on one whose
     /// footprint meets its own and whose top is not above the body's bottom.
@@ -42,8 +46,10 @@ private:
     void SettleInOrder(std::vector<SettlingBody>& bodies, float floorHeight, float dt,
                        ForEachSupport&& forEach);
 
-    // The step's supports and then its bodies at rest, by id in `_grid`.
+    // The step's supports and then its bodies at rest (only those when looked at one by one), by
+    // id in `_grid` when it is used.
     std::vector<Aabb> _tops;
+    bool _gridded = false;
     SpatialGrid _grid;
     std::vector<std::size_t> _order;
 };
