@@ -8,6 +8,7 @@
 #include <DetourPathCorridor.h>
 
 #include "Engine/Navigation/detail/PolyOutlines.h"
+#include "Engine/Navigation/detail/StraightPath.h"
 
 namespace Engine::Navigation {
 namespace {
@@ -50,6 +51,54 @@ int Corridor::findCorners(float* cornerVerts, unsigned char* cornerFlags, dtPoly
     int count = 0;
     query->findStraightPath(_pos, _target, _path.data(), _count, cornerVerts, cornerFlags, cornerPolys,
                             &count, maxCorners);
+    return PassCorners(cornerVerts, cornerFlags, cornerPolys, count);
+}
+
+bool Corridor::Clamped::Holds(std::uint64_t now, dtPolyRef on, const float* at) const {
+    return generation == now && ref == on && std::memcmp(point, at, sizeof(point)) == 0;
+}
+
+void Corridor::Clamped::Keep(std::uint64_t now, dtPolyRef on, const float* at, const float* to) {
+    generation = now;
+    ref = on;
+    Copy(point, at);
+    Copy(clamped, to);
+}
+
+bool Corridor::ClampEnds(const dtNavMeshQuery& query, PolyOutlines& outlines, float* from, float* to) const {
+    const std::uint64_t now = outlines.Generation();
+    const dtPolyRef first = _path[0], last = _path[_count - 1];
+    if (_start.Holds(now, first, _pos)) {
+        Copy(from, _start.clamped);
+    } else {
+        if (!StraightPath::Clamp(query, outlines, first, _pos, from)) return false;
+        _start.Keep(now, first, _pos, from);
+    }
+    if (_end.Holds(now, last, _target)) {
+        Copy(to, _end.clamped);
+    } else {
+        if (!StraightPath::Clamp(query, outlines, last, _target, to)) return false;
+        _end.Keep(now, last, _target, to);
+    }
+    return true;
+}
+
+int Corridor::findCorners(float* cornerVerts, unsigned char* cornerFlags, dtPolyRef* cornerPolys,
+                          int maxCorners, const dtNavMeshQuery* query, PolyOutlines& outlines) const {
+    StraightPath path{cornerVerts, cornerFlags, cornerPolys, maxCorners};
+    float from[3], to[3];
+    const bool ours = _count > 0 && maxCorners > 0 && dtVisfinite(_pos) && dtVisfinite(_target) &&
+                      ClampEnds(*query, outlines, from, to);
+    if (!ours || !path.Through(from, to, _path.data(), _count, *query, outlines)) {
+        path.count = 0;
+        query->findStraightPath(_pos, _target, _path.data(), _count, cornerVerts, cornerFlags, cornerPolys,
+                                &path.count, maxCorners);
+    }
+    return PassCorners(cornerVerts, cornerFlags, cornerPolys, path.count);
+}
+
+int Corridor::PassCorners(float* cornerVerts, unsigned char* cornerFlags, dtPolyRef* cornerPolys,
+                          int count) const {
     // The straight path starts where the agent stands, and may have a corner or two right there.
     int passed = 0;
     while (passed < count && !(cornerFlags[passed] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) &&
@@ -108,6 +157,8 @@ bool Corridor::movePosition(const float* npos, const dtNavMeshQuery* query, cons
     } else {
         StandAt(moved, query);
     }
+    // Inside the polygon seen from above, wherever the surface put it: clamping keeps it.
+    _start.Keep(outlines.Generation(), start, _pos, _pos);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // An agent's corridor: the polygons from where it stands to its target, and both points. It does
 // what Detour's dtPathCorridor does, to the bit, under the same names, and makes a step that stays
 // inside the polygon it starts on without Detour's search.
+#include <cstdint>
 #include <vector>
 
 #include <DetourNavMeshQuery.h>
@@ -21,6 +22,9 @@ public:
     /// after an off-mesh link.
     int findCorners(float* cornerVerts, unsigned char* cornerFlags, dtPolyRef* cornerPolys, int maxCorners,
                     const dtNavMeshQuery* query, const dtQueryFilter* filter) const;
+    /// The same, with the polygons' outlines at hand for the straight path.
+    int findCorners(float* cornerVerts, unsigned char* cornerFlags, dtPolyRef* cornerPolys, int maxCorners,
+                    const dtNavMeshQuery* query, PolyOutlines& outlines) const;
     /// Walks towards `npos` along the mesh, the polygons walked through put at the front, and
     /// stands on the mesh's surface there; false, and nothing changes, if the walk fails.
     bool movePosition(const float* npos, const dtNavMeshQuery* query, const dtQueryFilter* filter);
@@ -41,13 +45,29 @@ public:
     int getPathCount() const { return _count; }
 
 private:
+    int PassCorners(float* cornerVerts, unsigned char* cornerFlags, dtPolyRef* cornerPolys, int count) const;
     /// Stands at `moved`, on the surface of the first polygon, as Detour's corridor does after a walk.
     void StandAt(float* moved, const dtNavMeshQuery* query);
+
+    /// The ends of the straight path, clamped onto the corridor's first and last polygon.
+    bool ClampEnds(const dtNavMeshQuery& query, PolyOutlines& outlines, float* from, float* to) const;
 
     float _pos[3]{};
     float _target[3]{};
     std::vector<dtPolyRef> _path;
     int _count = 0;
+    /// What the straight path's ends were found to be, kept with the polygon and the point (to the
+    /// bit) and the outlines' generation they were found for: a step inside the first polygon
+    /// leaves the agent where clamping changes nothing, and the target seldom moves.
+    struct Clamped {
+        std::uint64_t generation = 0;
+        dtPolyRef ref = 0;
+        float point[3]{};
+        float clamped[3]{};
+        bool Holds(std::uint64_t now, dtPolyRef on, const float* at) const;
+        void Keep(std::uint64_t now, dtPolyRef on, const float* at, const float* to);
+    };
+    mutable Clamped _start, _end;
 };
 
 }  // namespace Engine::Navigation

@@ -23,8 +23,9 @@ struct CrowdData {
     NavMeshQueryPtr query;
     /// A local boundary holds at most eight walls.
     AvoidanceSampler avoidance{settings.maxNeighbours, 8};
-    /// What keeping agents on the mesh reads of the polygons they stand on.
-    PolyOutlines outlines;
+    /// What steering and keeping agents on the mesh read of the polygons they walk; a cache,
+    /// filled in by queries that change nothing else.
+    mutable PolyOutlines outlines;
     /// A live agent in the neighbour grid, with what the search reads of it at hand.
     struct GridEntry {
         std::uint64_t cell;

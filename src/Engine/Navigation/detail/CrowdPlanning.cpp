@@ -141,7 +141,7 @@ CrowdData::Corners CrowdData::CornersAhead(CrowdAgent& agent, int most) const {
     dtPolyRef polys[Corners::Most + 1];
     Corners corners;
     corners.count = agent.corridor.findCorners(Ptr(points[0]), flags, polys,
-                                               std::min(most, Corners::Most) + 1, query.get(), &agent.filter);
+                                               std::min(most, Corners::Most) + 1, query.get(), outlines);
     glm::vec3 from = agent.position;
     for (int i = 0; i < corners.count; ++i) {
         corners.points[i] = points[i];

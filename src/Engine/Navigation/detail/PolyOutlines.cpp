@@ -9,6 +9,8 @@ namespace {
 
 PolyOutlines::Outline Read(const dtMeshTile& tile, const dtPoly& poly) {
     PolyOutlines::Outline outline;
+    outline.tile = &tile;
+    outline.poly = &poly;
     outline.count = poly.vertCount;
     for (int i = 0; i < poly.vertCount; ++i)
         std::memcpy(&outline.verts[3 * i], &tile.verts[3 * poly.verts[i]], 3 * sizeof(float));

@@ -1,6 +1,7 @@
 #pragma once
 // The outlines of the mesh's ground polygons as an agent's step reads them, with their height when
 // they are level, each found once and kept until the mesh changes.
+#include <cstdint>
 #include <unordered_map>
 
 #include <DetourNavMesh.h>
@@ -10,6 +11,8 @@ namespace Engine::Navigation {
 class PolyOutlines {
 public:
     struct Outline {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
         int count = 0;
         float verts[DT_VERTS_PER_POLYGON * 3];
         /// Every corner and every detail vertex at the same height (never -0): Detour then finds
@@ -22,9 +25,15 @@ public:
     const Outline* Find(const dtNavMesh& mesh, dtPolyRef ref);
     /// To be called whenever tiles of the mesh were rebuilt, since a reference may then name
     /// another polygon.
-    void Clear() { _outlines.clear(); }
+    void Clear() {
+        _outlines.clear();
+        ++_generation;
+    }
+    /// Counts the clears: what was found from the outlines holds while it stays.
+    std::uint64_t Generation() const { return _generation; }
 
 private:
+    std::uint64_t _generation = 1;
     std::unordered_map<dtPolyRef, Outline> _outlines;
 };
 

@@ -84,7 +84,7 @@ protected:
 // the step, through polygons and tiles, with the target slid now and then and the mesh changed
 // under some walks: our corridor stands, turns and trims where Detour's does, to the bit.
 TEST_F(CorridorTest, WalksAsDetoursCorridorDoes) {
-    int insideLevel = 0, insideSloped = 0, crossing = 0;
+    int insideLevel = 0, insideSloped = 0, crossing = 0, cornersSeen = 0;
     for (int walk = 0; walk < 200; ++walk) {
         if (walk % 50 == 25) {
             // The tiles under the door are rebuilt: their polygons get new references.
@@ -102,18 +102,22 @@ TEST_F(CorridorTest, WalksAsDetoursCorridorDoes) {
         c.detour.setCorridor(Ptr(plan.end), plan.polys.data(), static_cast<int>(plan.polys.size()));
         const bool changeMesh = walk % 4 == 1;
         for (int step = 0; step < 60; ++step) {
-            float corners[3 * 3], detourCorners[3 * 3];
-            unsigned char flags[3], detourFlags[3];
-            dtPolyRef polys[3], detourPolys[3];
-            const int count = c.ours.findCorners(corners, flags, polys, 3, query.get(), &filter);
-            ASSERT_EQ(count,
-                      c.detour.findCorners(detourCorners, detourFlags, detourPolys, 3, query.get(), &filter));
+            // Corners as the crowd asks for them, and longer straight paths now and then.
+            const int most = step % 10 == 3 ? 32 : step % 10 == 6 ? 1 : 3;
+            float corners[3 * 32], detourCorners[3 * 32];
+            unsigned char flags[32], detourFlags[32];
+            dtPolyRef polys[32], detourPolys[32];
+            const int count = c.ours.findCorners(corners, flags, polys, most, query.get(), outlines);
+            ASSERT_EQ(count, c.detour.findCorners(detourCorners, detourFlags, detourPolys, most, query.get(),
+                                                  &filter));
             for (int i = 0; i < count; ++i) {
                 ASSERT_TRUE(SameBits3(&corners[3 * i], &detourCorners[3 * i]));
                 ASSERT_EQ(flags[i], detourFlags[i]);
                 ASSERT_EQ(polys[i], detourPolys[i]);
             }
-            // Mostly short steps, as a crowd makes them; now and then a long one or one aside.
+            cornersSeen += count;
+            // Mostly short steps, as a crowd makes them; now and then a long one, one aside, or one onto the
+            // corner itself, where the agent stands on the portal it turns round.
             const float* at = c.ours.getPos();
             const float length = Random() < 0.9f ? 0.08f * Random() : 2.0f * Random();
             const float sideways = Random() < 0.8f ? 0.0f : 2 * Random() - 1;
@@ -125,6 +129,7 @@ TEST_F(CorridorTest, WalksAsDetoursCorridorDoes) {
                 to[0] += (dir[0] - sideways * dir[2]) / d * length;
                 to[2] += (dir[2] + sideways * dir[0]) / d * length;
             }
+            if (count > 0 && Random() < 0.1f) std::memcpy(to, &corners[0], sizeof(to));
             if (const PolyOutlines::Outline* o = outlines.Find(mesh.DetourMesh(), c.ours.getFirstPoly()))
                 (dtPointInPolygon(to, o->verts, o->count) ? (o->level ? insideLevel : insideSloped)
                                                           : crossing)++;
@@ -152,6 +157,7 @@ TEST_F(CorridorTest, WalksAsDetoursCorridorDoes) {
     EXPECT_GT(insideLevel, 1000);
     EXPECT_GT(insideSloped, 20);
     EXPECT_GT(crossing, 200);
+    EXPECT_GT(cornersSeen, 5000);
 }
 
 }  // namespace
