@@ -57,7 +57,9 @@ PolyPath Search(const dtNavMeshQuery& query, const dtQueryFilter& filter, const 
 
 PolyPath PlanPath(const dtNavMeshQuery& query, const dtQueryFilter& filter, const MeshPoint& start,
                   glm::vec3 destination, glm::vec3 halfExtents) {
-    const MeshPoint target = Nearest(query, destination, halfExtents, AreaFilter(NavAllAreas));
+    // Made once: a filter sets up a cost for each of its 64 areas.
+    static const dtQueryFilter everyArea = AreaFilter(NavAllAreas);
+    const MeshPoint target = Nearest(query, destination, halfExtents, everyArea);
     if (start.ref == 0 || target.ref == 0) return {};
     PolyPath path = Search(query, filter, start, target);
     if (path.status != NavPathStatus::Partial) return path;
