@@ -26,6 +26,17 @@ void Copy(float* to, const float* from) {
     std::memcpy(to, from, 3 * sizeof(float));
 }
 
+/// The outline of the polygon `ref` where Detour's walk from `from` to `to` would end at once: its
+/// walk tests first whether the polygon it starts on holds the target (seen from above), and then
+/// ends there, at the target, having visited that polygon alone. The same outline in the same
+/// test tells beforehand. None where the walk must be made (or fails).
+const PolyOutlines::Outline* WalkInside(const dtNavMeshQuery& query, PolyOutlines& outlines, dtPolyRef ref,
+                                        const float* from, const float* to) {
+    if (ref == 0 || !Finite(from) || !Finite(to)) return nullptr;
+    const PolyOutlines::Outline* outline = outlines.Find(*query.getAttachedNavMesh(), ref);
+    return outline && dtPointInPolygon(to, outline->verts, outline->count) ? outline : nullptr;
+}
+
 }  // namespace
 
 void Corridor::init(int maxPath) {
@@ -139,14 +150,8 @@ bool Corridor::movePosition(const float* npos, const dtNavMeshQuery* query, cons
 
 bool Corridor::movePosition(const float* npos, const dtNavMeshQuery* query, const dtQueryFilter* filter,
                             PolyOutlines& outlines) {
-    // Detour's walk tests first whether the polygon it starts on holds the target (seen from above)
-    // and then ends there, having visited that polygon alone. The same outline in the same test
-    // tells beforehand; the surface of a level polygon is at its height wherever it is looked up.
-    const PolyOutlines::Outline* outline = _count > 0 && Finite(_pos) && Finite(npos)
-                                               ? outlines.Find(*query->getAttachedNavMesh(), _path[0])
-                                               : nullptr;
-    if (!outline || !dtPointInPolygon(npos, outline->verts, outline->count))
-        return movePosition(npos, query, filter);
+    const PolyOutlines::Outline* outline = WalkInside(*query, outlines, getFirstPoly(), _pos, npos);
+    if (!outline) return movePosition(npos, query, filter);
     const dtPolyRef start = _path[0];
     _count = dtMergeCorridorStartMoved(_path.data(), _count, static_cast<int>(_path.size()), &start, 1);
     float moved[3];
@@ -159,6 +164,15 @@ bool Corridor::movePosition(const float* npos, const dtNavMeshQuery* query, cons
     }
     // Inside the polygon seen from above, wherever the surface put it: clamping keeps it.
     _start.Keep(outlines.Generation(), start, _pos, _pos);
+    return true;
+}
+
+bool Corridor::moveTargetPosition(const float* npos, const dtNavMeshQuery* query, const dtQueryFilter* filter,
+                                  PolyOutlines& outlines) {
+    const dtPolyRef last = getLastPoly();
+    if (!WalkInside(*query, outlines, last, _target, npos)) return moveTargetPosition(npos, query, filter);
+    _count = dtMergeCorridorEndMoved(_path.data(), _count, static_cast<int>(_path.size()), &last, 1);
+    Copy(_target, npos);
     return true;
 }
 

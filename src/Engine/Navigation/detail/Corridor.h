@@ -31,7 +31,12 @@ public:
     /// The same, with the polygons' outlines at hand for a step that stays inside the first one.
     bool movePosition(const float* npos, const dtNavMeshQuery* query, const dtQueryFilter* filter,
                       PolyOutlines& outlines);
+    /// Slides the target towards `npos` along the mesh, the polygons walked through put at the end;
+    /// false, and nothing changes, if the walk fails.
     bool moveTargetPosition(const float* npos, const dtNavMeshQuery* query, const dtQueryFilter* filter);
+    /// The same, with the polygons' outlines at hand for a slide that stays inside the last one.
+    bool moveTargetPosition(const float* npos, const dtNavMeshQuery* query, const dtQueryFilter* filter,
+                            PolyOutlines& outlines);
     /// Cuts the corridor at its first polygon that is gone or that the filter bars, its target
     /// moved onto the last one left; with none left, the corridor of `safeRef` at `safePos`.
     void trimInvalidPath(dtPolyRef safeRef, const float* safePos, const dtNavMeshQuery* query,

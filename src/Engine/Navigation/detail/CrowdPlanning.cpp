@@ -66,7 +66,8 @@ bool CrowdData::Retarget(CrowdAgent& agent, glm::vec3 destination) {
         agent.replanQueued || glm::distance(destination, agent.request) > RetargetReach)
         return false;
     agent.Touch();
-    if (!agent.corridor.moveTargetPosition(Ptr(destination), query.get(), &agent.filter)) return false;
+    if (!agent.corridor.moveTargetPosition(Ptr(destination), query.get(), &agent.filter, outlines))
+        return false;
     const glm::vec3 reached = Target(agent.corridor);
     // Stopped short by an edge or an area the mask forbids: a real plan decides what happens.
     if (Distance2D(reached, destination) > 1e-3f ||

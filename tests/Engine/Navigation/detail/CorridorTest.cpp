@@ -139,7 +139,7 @@ TEST_F(CorridorTest, WalksAsDetoursCorridorDoes) {
             if (step % 15 == 7) {
                 const float* target = c.ours.getTarget();
                 const float slid[3] = {target[0] + Random() - 0.5f, target[1], target[2] + Random() - 0.5f};
-                ASSERT_EQ(c.ours.moveTargetPosition(slid, query.get(), &filter),
+                ASSERT_EQ(c.ours.moveTargetPosition(slid, query.get(), &filter, outlines),
                           c.detour.moveTargetPosition(slid, query.get(), &filter));
                 c.ExpectSame("sliding the target");
             }
