@@ -95,12 +95,14 @@ void Scene::SetComponentEnabled(Component& c, bool enabled) {
 
 void Scene::Enable(Component& c) {
     c._enabledCalled = true;
+    RunStateChanged(c);
     if (!c._started) _startQueue.emplace_back(&c);
     CallGameCode(c, "OnEnable", [&c] { c.OnEnable(); });
 }
 
 void Scene::Disable(Component& c) {
     c._enabledCalled = false;
+    RunStateChanged(c);
     CallGameCode(c, "OnDisable", [&c] { c.OnDisable(); });
 }
 
@@ -186,6 +188,7 @@ void Scene::RunPendingStarts() {
             Component* c = r.Get();
             if (c && c->_enabledCalled && !c->_started && !c->IsDestroying()) {
                 c->_started = true;
+                RunStateChanged(*c);
                 CallGameCode(*c, "Start", [c] { c->Start(); });
             }
         }
@@ -193,23 +196,47 @@ void Scene::RunPendingStarts() {
 }
 
 void Scene::ListHooks() {
-    _updaters.clear();
-    _fixedUpdaters.clear();
-    _lateUpdaters.clear();
+    for (HookList* hooks : {&_updaters, &_fixedUpdaters, &_lateUpdaters}) {
+        hooks->all.clear();
+        ++hooks->changes;
+    }
     for (Component* c : _behaviours) {
-        if (c->_type->update) _updaters.push_back(c);
-        if (c->_type->fixedUpdate) _fixedUpdaters.push_back(c);
-        if (c->_type->lateUpdate) _lateUpdaters.push_back(c);
+        if (c->_type->update) _updaters.all.push_back(c);
+        if (c->_type->fixedUpdate) _fixedUpdaters.all.push_back(c);
+        if (c->_type->lateUpdate) _lateUpdaters.all.push_back(c);
     }
 }
 
+void Scene::RunStateChanged(const Component& c) {
+    if (c._type->update) ++_updaters.changes;
+    if (c._type->fixedUpdate) ++_fixedUpdaters.changes;
+    if (c._type->lateUpdate) ++_lateUpdaters.changes;
+}
+
 template <typename F>
-void Scene::ForEachBehaviour(const std::vector<Component*>& list, F&& f) {
+void Scene::ForEachBehaviour(HookList& hooks, F&& f) {
     // The list does not change during the walk: new components join at the next frame's start and
     // destroyed ones leave at the frame's end.
-    for (std::size_t i = 0, n = list.size(); i < n; ++i) {
-        Component* c = list[i];
-        if (c->_enabledCalled && c->_started && !c->_destroying) f(*c);
+    const std::vector<Component*>& list = hooks.all;
+    const auto runs = [](const Component* c) { return c->_enabledCalled && c->_started && !c->_destroying; };
+    if (hooks.runningAt != hooks.changes) {
+        hooks.running.clear();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (runs(list[i])) hooks.running.push_back(i);
+        hooks.runningAt = hooks.changes;
+    }
+    // While no component of the list starts or stops running, those that ran as the walk began are
+    // exactly the ones a look at every entry would find. Once a hook changes that, the rest of the
+    // list is looked at entry by entry, as it then finds it.
+    const std::uint64_t changes = hooks.changes;
+    const std::size_t n = list.size();
+    for (std::size_t k = 0; k < hooks.running.size(); ++k) {
+        std::size_t i = hooks.running[k];
+        f(*list[i]);
+        if (hooks.changes == changes) continue;
+        for (++i; i < n; ++i)
+            if (Component* c = list[i]; runs(c)) f(*c);
+        return;
     }
 }
 
@@ -265,6 +292,7 @@ void Scene::Destroy(SceneObject& object) {
 void Scene::Destroy(Component& component) {
     if (component._destroying) return;
     component._destroying = true;
+    RunStateChanged(component);
     _destroyComponents.emplace_back(&component);
 }
 
@@ -312,7 +340,10 @@ void Scene::DestroyNow(const std::vector<SceneObject*>& roots, std::unordered_se
     std::erase_if(_listed, isGone);
     std::erase_if(_behaviours, isGone);
     std::erase_if(_newBehaviours, isGone);
-    for (auto* list : {&_updaters, &_fixedUpdaters, &_lateUpdaters}) std::erase_if(*list, isGone);
+    for (HookList* hooks : {&_updaters, &_fixedUpdaters, &_lateUpdaters}) {
+        std::erase_if(hooks->all, isGone);
+        ++hooks->changes;
+    }
     for (auto* c : gone) {
         if (c->Object()._destroying) continue;  // freed with its object below
         c->Object().CountHearing(c->Type(), -1);

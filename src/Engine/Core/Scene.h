@@ -162,8 +162,22 @@ private:
                            const SceneNode* top = nullptr);
     SceneObject& InstantiateAt(const SceneObject& source, SceneNode* parent,
                                const std::pair<glm::vec3, glm::quat>* placement);
+    /// The components of `_behaviours` whose type declares one hook, in the same order, and the
+    /// places in it of those that run (enabled, started, not being destroyed) as last looked at.
+    /// Most components of a grown prison sit on objects not yet bought, and most of the rest run
+    /// frame after frame: the frame loop need not look at every entry each time.
+    struct HookList {
+        std::vector<Component*> all;
+        std::vector<std::size_t> running;
+        /// Grows whenever a component of `all` may have started or stopped running, or `all` changed.
+        std::uint64_t changes = 1;
+        /// The count of changes `running` was taken at.
+        std::uint64_t runningAt = 0;
+    };
     template <typename F>
-    void ForEachBehaviour(const std::vector<Component*>& list, F&& f);
+    void ForEachBehaviour(HookList& hooks, F&& f);
+    /// `c` may have started or stopped running: the lists of the hooks its type declares look again.
+    void RunStateChanged(const Component& c);
     /// Sorts `_behaviours` out into the lists of each hook again.
     void ListHooks();
 
@@ -180,7 +194,7 @@ private:
     mutable bool _listedUnordered = false;
     std::vector<Component*> _behaviours;  // every live component, by execution order, then serial
     // The part of `_behaviours` whose type declares each hook, in the same order.
-    std::vector<Component*> _updaters, _fixedUpdaters, _lateUpdaters;
+    HookList _updaters, _fixedUpdaters, _lateUpdaters;
     std::vector<Component*> _newBehaviours;
     std::vector<Ref<Component>> _startQueue;
     std::vector<Ref<SceneObject>> _destroyObjects;
