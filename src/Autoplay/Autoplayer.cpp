@@ -166,18 +166,25 @@ void Autoplayer::OnUpgrade(const std::string& what, int level, int price) {
 }
 
 void Autoplayer::FollowTutorials() {
-    auto note = [this](const std::string& tutorial, const std::string& step) {
-        auto& last = _tutorialSteps[tutorial];
+    // Asked every frame, while a step changes a few dozen times an hour.
+    auto note = [this](std::string& last, const char* tutorial, std::string_view step) {
         if (last == step) return;
         last = step;
-        _report.TutorialStep(Now(), tutorial, step);
-        Log(fmt::format("{} tutorial: {}", tutorial, step));
+        _report.TutorialStep(Now(), tutorial, last);
+        Log(fmt::format("{} tutorial: {}", tutorial, last));
     };
-    if (auto* tutorial = _survey.tutorial.Get()) note("first", tutorial->Step());
-    if (auto* global = _survey.globalTutorial.Get())
-        note("global", global->IsCompleted()
-                           ? "finished"
-                           : fmt::format("{} at arrow {}", global->Step(), global->CurrentArrow()));
+    if (auto* tutorial = _survey.tutorial.Get()) note(_firstTutorialStep, "first", tutorial->Step());
+    if (auto* global = _survey.globalTutorial.Get()) {
+        const bool completed = global->IsCompleted();
+        const char* step = completed ? "" : global->Step();
+        const int arrow = completed ? 0 : global->CurrentArrow();
+        if (_globalTutorialParts && std::get<0>(*_globalTutorialParts) == completed &&
+            std::get<1>(*_globalTutorialParts) == step && std::get<2>(*_globalTutorialParts) == arrow)
+            return;
+        _globalTutorialParts.emplace(completed, step, arrow);
+        note(_globalTutorialStep, "global",
+             completed ? "finished" : fmt::format("{} at arrow {}", step, arrow));
+    }
 }
 
 void Autoplayer::TapThrough() {

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "Autoplay/Goal.h"
 #include "Autoplay/PacingReport.h"
@@ -68,7 +69,11 @@ private:
     Policy _policy{_survey};
     PacingReport _report;
     std::map<const void*, Engine::Subscription> _subscriptions;
-    std::map<std::string, std::string> _tutorialSteps;
+    /// The last step noted of each tutorial; the global one's also as the parts its text is made
+    /// of, so that a frame in which none changed builds no text.
+    std::string _firstTutorialStep;
+    std::string _globalTutorialStep;
+    std::optional<std::tuple<bool, std::string, int>> _globalTutorialParts;
 
     std::optional<Goal> _goal;
     double _goalStart = 0.0;
