@@ -3,18 +3,71 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include <DetourCommon.h>
+#ifdef __SSE__
+#include <xmmintrin.h>
+#endif
 
 // Every expression below is Detour's, term for term and in its order: floats added, multiplied or
 // compared in another order could round otherwise and pick another sample. Where a value is
-// hoisted out of the loops it is the same expression of the same inputs, so the same bits.
+// hoisted out of the loops it is the same expression of the same inputs, so the same bits; four
+// lanes of an operation round each as the single operation would (the target contracts nothing
+// into fused multiply-adds: it has none).
 
 namespace Engine::Navigation {
 namespace {
 
-constexpr int MaxPattern = DT_MAX_PATTERN_DIVS * DT_MAX_PATTERN_RINGS + 1;
+constexpr int Width = 4;
+// The most samples of a pattern, in whole groups of lanes.
+constexpr int MaxPattern = (DT_MAX_PATTERN_DIVS * DT_MAX_PATTERN_RINGS + 1 + Width - 1) / Width * Width;
 constexpr float Pi = 3.14159265f;
+
+using Lanes = float __attribute__((vector_size(16)));
+using LaneMask = std::int32_t __attribute__((vector_size(16)));
+
+Lanes Wide(float v) {
+    return Lanes{v, v, v, v};
+}
+
+/// `yes` where `mask` is set, else `no`.
+Lanes Select(LaneMask mask, Lanes yes, Lanes no) {
+    return (Lanes)(((LaneMask)yes & mask) | ((LaneMask)no & ~mask));
+}
+
+Lanes Sqrt(Lanes v) {
+#ifdef __SSE__
+    return _mm_sqrt_ps(v);
+#else
+    for (int i = 0; i < Width; ++i) v[i] = std::sqrt(v[i]);
+    return v;
+#endif
+}
+
+/// `a < b ? a : b` in each lane, as Detour's dtMin, NaN and signed zeros alike: the second when
+/// they do not compare.
+Lanes Lesser(Lanes a, Lanes b) {
+#ifdef __SSE__
+    return _mm_min_ps(a, b);
+#else
+    return Select(a < b, a, b);
+#endif
+}
+
+/// `a > b ? a : b` in each lane.
+Lanes Greater(Lanes a, Lanes b) {
+#ifdef __SSE__
+    return _mm_max_ps(a, b);
+#else
+    return Select(a > b, a, b);
+#endif
+}
+
+Lanes Abs(Lanes v) {
+    return (Lanes)((LaneMask)v & static_cast<std::int32_t>(0x7fffffff));
+}
 
 /// The sample offsets, laid out along the desired direction.
 struct Pattern {
@@ -28,7 +81,7 @@ struct Pattern {
     }
 };
 
-Pattern LayOut(glm::vec3 desired, int divisions, int rings) {
+void LayOut(Pattern& p, glm::vec3 desired, int divisions, int rings) {
     const float step = (1.0f / static_cast<float>(divisions)) * Pi * 2;
     const float ca = std::cos(step), sa = std::sin(step);
     // The direction, and the same turned by half a step for every other ring.
@@ -42,7 +95,7 @@ Pattern LayOut(glm::vec3 desired, int divisions, int rings) {
     const float ch = std::cos(step * 0.5f), sh = std::sin(step * 0.5f);
     const float turned[2][2] = {{dx, dz}, {dx * ch - dz * sh, dx * sh + dz * ch}};
 
-    Pattern p;
+    p.count = 0;
     p.Add(0, 0);
     for (int j = 0; j < rings; ++j) {
         const float r = static_cast<float>(rings - j) / static_cast<float>(rings);
@@ -59,7 +112,8 @@ Pattern LayOut(glm::vec3 desired, int divisions, int rings) {
         }
         if (divisions % 2 == 0) p.Add(p.x[left] * ca - p.z[left] * sa, p.x[left] * sa + p.z[left] * ca);
     }
-    return p;
+    // The lanes after the last sample are scored too, and never chosen.
+    for (int i = p.count; i % Width != 0; ++i) p.x[i] = p.z[i] = 0;
 }
 
 }  // namespace
@@ -87,115 +141,93 @@ void AvoidanceSampler::AddSegment(glm::vec3 p, glm::vec3 q) {
 void AvoidanceSampler::Prepare(glm::vec3 position, float radius, glm::vec3 desired) {
     _near.clear();
     for (const Circle& c : _circles) {
-        Near& n = _near.emplace_back();
-        n.velocityX = c.velocity.x;
-        n.velocityZ = c.velocity.z;
         // The direction is normalised in three dimensions, as Detour does it.
         const float dx = c.position.x - position.x, dy = c.position.y - position.y,
                     dz = c.position.z - position.z;
         const float inverse = 1.0f / std::sqrt(dx * dx + dy * dy + dz * dz);
-        n.towardX = dx * inverse;
-        n.towardZ = dz * inverse;
+        const float towardX = dx * inverse, towardZ = dz * inverse;
         // Pass on the side the two desired velocities turn away from each other.
         const float wantX = c.desired.x - desired.x, wantZ = c.desired.z - desired.z;
-        const float turn = wantX * n.towardZ - n.towardX * wantZ;
-        n.sideX = turn < 0.01f ? -n.towardZ : n.towardZ;
-        n.sideZ = turn < 0.01f ? n.towardX : -n.towardX;
-        n.offsetX = dx;
-        n.offsetZ = dz;
+        const bool left = wantX * towardZ - towardX * wantZ < 0.01f;
         const float reach = radius + c.radius;
-        n.clearance = (dx * dx + dz * dz) - reach * reach;
+        _near.push_back({Wide(c.velocity.x), Wide(c.velocity.z), Wide(towardX), Wide(towardZ),
+                         Wide(left ? -towardZ : towardZ), Wide(left ? towardX : -towardX), Wide(dx), Wide(dz),
+                         Wide((dx * dx + dz * dz) - reach * reach)});
     }
     _walls.clear();
     for (const auto& [p, q] : _segments) {
-        Wall& w = _walls.emplace_back();
         constexpr float Touch = 0.01f;
         float t = 0;
-        w.touching = dtDistancePtSegSqr2D(&position.x, &p.x, &q.x, t) < Touch * Touch;
-        w.alongX = q.x - p.x;
-        w.alongZ = q.z - p.z;
-        w.normalX = -w.alongZ;
-        w.normalZ = w.alongX;
-        w.fromX = position.x - p.x;
-        w.fromZ = position.z - p.z;
-        w.cross = w.alongZ * w.fromX - w.alongX * w.fromZ;
+        const bool touching = dtDistancePtSegSqr2D(&position.x, &p.x, &q.x, t) < Touch * Touch;
+        const float alongX = q.x - p.x, alongZ = q.z - p.z;
+        const float fromX = position.x - p.x, fromZ = position.z - p.z;
+        _walls.push_back({touching, Wide(-alongZ), Wide(alongX), Wide(alongX), Wide(alongZ), Wide(fromX),
+                          Wide(fromZ), Wide(alongZ * fromX - alongX * fromZ)});
     }
 }
 
-// Inline: it runs for every sample, and the call alone costs as much as an agent's side term.
-[[gnu::always_inline]] inline bool AvoidanceSampler::Beats(float x, float z, float best,
-                                                           float& penalty) const {
-    const float toDesiredX = _desired.x - x, toDesiredZ = _desired.z - z;
-    const float toCurrentX = _velocity.x - x, toCurrentZ = _velocity.z - z;
-    const float vpen =
-        _params.weightDesVel * (std::sqrt(toDesiredX * toDesiredX + toDesiredZ * toDesiredZ) * _invMost);
-    const float vcpen =
-        _params.weightCurVel * (std::sqrt(toCurrentX * toCurrentX + toCurrentZ * toCurrentZ) * _invMost);
-    // A time of impact sooner than this makes the penalty at least `best` (Detour's own way out).
-    const float room = best - vpen - vcpen;
-    const float threshold = (_params.weightToi / room - 0.1f) * _params.horizTime;
-    if (threshold - _params.horizTime > -FLT_EPSILON) return false;
+bool AvoidanceSampler::Score(Lanes x, Lanes z, float best, Scores& out) const {
+    const Lanes toDesiredX = Wide(_desired.x) - x, toDesiredZ = Wide(_desired.z) - z;
+    const Lanes toCurrentX = Wide(_velocity.x) - x, toCurrentZ = Wide(_velocity.z) - z;
+    out.vpen = Wide(_params.weightDesVel) *
+               (Sqrt(toDesiredX * toDesiredX + toDesiredZ * toDesiredZ) * Wide(_invMost));
+    out.vcpen = Wide(_params.weightCurVel) *
+                (Sqrt(toCurrentX * toCurrentX + toCurrentZ * toCurrentZ) * Wide(_invMost));
+    // The side and impact penalties are at least nothing and the one for no impact: a sample whose
+    // velocity penalties with that come to the best so far cannot beat it (nor one to come).
+    if (_bounded) {
+        const Lanes least = out.vpen + out.vcpen + Wide(_leastImpactPenalty);
+        const LaneMask hopeless = least >= Wide(best);
+        if (hopeless[0] & hopeless[1] & hopeless[2] & hopeless[3]) return false;
+    }
 
-    // The soonest impact first: it is the least of them in any order, and Detour gives a sample up
-    // as soon as one comes sooner than the threshold, which is the same as the soonest of all
-    // coming sooner. A sample given up needs no side terms.
-    float soonest = _params.horizTime;
+    // The soonest impact: a hit counts when it is ahead and sooner than those before it.
+    Lanes soonest = Wide(_params.horizTime);
+    Lanes side = Wide(0.0f);
+    const Lanes zero = Wide(0.0f), one = Wide(1.0f);
     // The velocity relative to each agent, taking it to avoid half: 2 v - v_own - v_other.
-    const float twiceX = (x + x) - _velocity.x, twiceZ = (z + z) - _velocity.z;
+    const Lanes twiceX = (x + x) - Wide(_velocity.x), twiceZ = (z + z) - Wide(_velocity.z);
     for (const Near& n : _near) {
-        const float vx = twiceX - n.velocityX, vz = twiceZ - n.velocityZ;
-        // When the two circles meet and part, along the relative velocity.
-        float a = vx * vx + vz * vz;
-        if (a < 0.0001f) continue;
-        const float b = vx * n.offsetX + vz * n.offsetZ;
-        const float d = b * b - a * n.clearance;
-        if (d < 0.0f) continue;
-        a = 1.0f / a;
-        const float rd = std::sqrt(d);
-        float hit = (b - rd) * a;
+        const Lanes vx = twiceX - n.velocityX, vz = twiceZ - n.velocityZ;
+        // Which side to pass it on, summed in the agents' order.
+        const Lanes toward = (n.towardX * vx + n.towardZ * vz) * Wide(0.5f) + Wide(0.5f);
+        const Lanes across = (n.sideX * vx + n.sideZ * vz) * Wide(2.0f);
+        // Detour's clamp to [0, 1]: `lower < 0 ? 0 : (lower > 1 ? 1 : lower)`.
+        side += Greater(zero, Lesser(one, Lesser(toward, across)));
+        // When the two circles meet and part, along the relative velocity; not at all when the
+        // relative velocity is next to nothing or the paths do not cross.
+        const Lanes a = vx * vx + vz * vz;
+        const Lanes b = vx * n.offsetX + vz * n.offsetZ;
+        const Lanes d = b * b - a * n.clearance;
+        const Lanes inverse = one / a;
+        const Lanes rd = Sqrt(d);
+        Lanes hit = (b - rd) * inverse;
         // Overlapping: avoid the more, the deeper.
-        if (hit < 0.0f && (b + rd) * a > 0.0f) hit = -hit * 0.5f;
-        if (hit >= 0.0f && hit < soonest) {
-            soonest = hit;
-            if (soonest < threshold) return false;
-        }
+        hit = Select((hit < zero) & ((b + rd) * inverse > zero), -hit * Wide(0.5f), hit);
+        soonest = Select(~(a < Wide(0.0001f)) & ~(d < zero) & (hit >= zero) & (hit < soonest), hit, soonest);
     }
     for (const Wall& w : _walls) {
-        float hit = 0;
         if (w.touching) {
-            // Right at the wall: only a velocity away from it is free.
-            if (w.normalX * x + w.normalZ * z < 0.0f) continue;
-        } else {
-            float d = z * w.alongX - x * w.alongZ;
-            if (std::fabs(d) < 1e-6f) continue;
-            d = 1.0f / d;
-            const float t = w.cross * d;
-            if (t < 0 || t > 1) continue;
-            const float s = (z * w.fromX - x * w.fromZ) * d;
-            if (s < 0 || s > 1) continue;
-            hit = t;
+            // Right at the wall: only a velocity away from it is free; any other hits at once.
+            soonest = Select(~(w.normalX * x + w.normalZ * z < zero) & (zero < soonest), zero, soonest);
+            continue;
         }
+        const Lanes d = z * w.alongX - x * w.alongZ;
+        const Lanes inverse = one / d;
+        const Lanes t = w.cross * inverse;
+        const Lanes s = (z * w.fromX - x * w.fromZ) * inverse;
         // Walls are avoided less than agents.
-        hit *= 2.0f;
-        if (hit < soonest) {
-            soonest = hit;
-            if (soonest < threshold) return false;
-        }
+        const Lanes hit = t * Wide(2.0f);
+        const LaneMask crosses =
+            ~(Abs(d) < Wide(1e-6f)) & ~((t < zero) | (t > one)) & ~((s < zero) | (s > one));
+        soonest = Select(crosses & (hit < soonest), hit, soonest);
     }
-    // Which side to pass each agent on, summed in their order.
-    float side = 0;
-    for (const Near& n : _near) {
-        const float vx = twiceX - n.velocityX, vz = twiceZ - n.velocityZ;
-        const float toward = (n.towardX * vx + n.towardZ * vz) * 0.5f + 0.5f;
-        const float across = (n.sideX * vx + n.sideZ * vz) * 2;
-        const float lower = toward < across ? toward : across;
-        side += lower < 0.0f ? 0.0f : (lower > 1.0f ? 1.0f : lower);
-    }
-    if (!_near.empty()) side /= static_cast<float>(_near.size());
-    const float spen = _params.weightSide * side;
-    const float tpen = _params.weightToi * (1.0f / (0.1f + soonest * _invHorizon));
-    penalty = vpen + vcpen + spen + tpen;
-    return penalty < best;
+    if (!_near.empty()) side /= Wide(static_cast<float>(_near.size()));
+    const Lanes spen = Wide(_params.weightSide) * side;
+    const Lanes tpen = Wide(_params.weightToi) * (one / (Wide(0.1f) + soonest * Wide(_invHorizon)));
+    out.soonest = soonest;
+    out.penalty = out.vpen + out.vcpen + spen + tpen;
+    return true;
 }
 
 glm::vec3 AvoidanceSampler::Sample(glm::vec3 position, float radius, float most, glm::vec3 velocity,
@@ -209,21 +241,39 @@ glm::vec3 AvoidanceSampler::Sample(glm::vec3 position, float radius, float most,
 
     const int divisions = std::clamp(static_cast<int>(params.adaptiveDivs), 1, DT_MAX_PATTERN_DIVS);
     const int rings = std::clamp(static_cast<int>(params.adaptiveRings), 1, DT_MAX_PATTERN_RINGS);
-    const Pattern pattern = LayOut(desired, divisions, rings);
+    Pattern pattern;
+    LayOut(pattern, desired, divisions, rings);
 
-    // Each round samples the pattern around the best of the last, at half its size.
+    // Each round samples the pattern around the best of the last, at half its size. Four samples
+    // are scored in full at a time, then taken in order as Detour takes them: it gives a sample up
+    // at once when its threshold is out of reach, and as soon as an impact comes sooner than the
+    // threshold, which is when the soonest of all does; else it keeps the sample that beats the
+    // best so far.
     float size = most * (1.0f - params.velBias);
     float resultX = desired.x * params.velBias, resultZ = desired.z * params.velBias;
     const float limit = (most + 0.001f) * (most + 0.001f);
+    const int groups = (pattern.count + Width - 1) / Width;
+    _bounded = params.weightSide >= 0 && params.weightToi >= 0 && params.horizTime > 0;
+    _leastImpactPenalty = params.weightToi * (1.0f / (0.1f + params.horizTime * _invHorizon));
     for (int round = 0; round < params.adaptiveDepth; ++round) {
         float best = FLT_MAX;
         float bestX = 0, bestZ = 0;
-        for (int i = 0; i < pattern.count; ++i) {
-            const float x = resultX + pattern.x[i] * size, z = resultZ + pattern.z[i] * size;
-            if (x * x + z * z > limit) continue;
-            float penalty = 0;
-            if (Beats(x, z, best, penalty)) {
-                best = penalty;
+        for (int g = 0; g < groups; ++g) {
+            Lanes px, pz;
+            std::memcpy(&px, pattern.x + g * Width, sizeof px);
+            std::memcpy(&pz, pattern.z + g * Width, sizeof pz);
+            const Lanes xs = Wide(resultX) + px * Wide(size), zs = Wide(resultZ) + pz * Wide(size);
+            Scores score;
+            if (!Score(xs, zs, best, score)) continue;
+            for (int lane = 0; lane < Width && g * Width + lane < pattern.count; ++lane) {
+                const float x = xs[lane], z = zs[lane];
+                // A sample that does not beat the best is passed over whether Detour gave it up or
+                // not; only one that does needs its ways out checked.
+                if (x * x + z * z > limit || !(score.penalty[lane] < best)) continue;
+                const float room = best - score.vpen[lane] - score.vcpen[lane];
+                const float threshold = (params.weightToi / room - 0.1f) * params.horizTime;
+                if (threshold - params.horizTime > -FLT_EPSILON || score.soonest[lane] < threshold) continue;
+                best = score.penalty[lane];
                 bestX = x;
                 bestZ = z;
             }

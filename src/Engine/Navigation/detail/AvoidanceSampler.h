@@ -10,8 +10,8 @@ namespace Engine::Navigation {
 /// Detour's adaptive velocity sampling (`dtObstacleAvoidanceQuery::sampleVelocityAdaptive`),
 /// computing the very same floats in the same order, so that it picks the very same velocity to
 /// the bit. It is cheaper because what every sample of a call shares (where each agent and wall
-/// stands from the agent, the pattern's angles) is worked out once per call, not once per sample
-/// and obstacle, and because the samples are tried inline.
+/// stands from the agent) is worked out once per call, not once per sample and obstacle, and
+/// because it scores four samples at once, as four lanes of the same operations.
 class AvoidanceSampler {
 public:
     /// Keeps at most `maxCircles` agents and `maxSegments` walls per call; more are left out, as
@@ -32,28 +32,37 @@ public:
                      const dtObstacleAvoidanceParams& params);
 
 private:
+    /// Four candidate velocities side by side, worked out with the same operations as one: every
+    /// operation on them rounds each lane as it would round alone.
+    using Lanes = float __attribute__((vector_size(16)));
     struct Circle {
         glm::vec3 position, velocity, desired;
         float radius;
     };
-    /// What every sample reads of one agent to keep clear of, worked out before sampling.
+    /// What every sample reads of one agent to keep clear of, worked out before sampling, in all
+    /// four lanes.
     struct Near {
-        float velocityX, velocityZ;
-        float towardX, towardZ;  // unit direction to it
-        float sideX, sideZ;      // the side to pass it on
-        float offsetX, offsetZ;  // from the agent to it
-        float clearance;         // squared distance less the squared sum of the radii
+        Lanes velocityX, velocityZ;
+        Lanes towardX, towardZ;  // unit direction to it
+        Lanes sideX, sideZ;      // the side to pass it on
+        Lanes offsetX, offsetZ;  // from the agent to it
+        Lanes clearance;         // squared distance less the squared sum of the radii
     };
     struct Wall {
         bool touching;
-        float normalX, normalZ;  // for a wall touched: its normal
-        float alongX, alongZ;    // its direction
-        float fromX, fromZ;      // from its start to the agent
-        float cross;             // the cross product of those two
+        Lanes normalX, normalZ;  // for a wall touched: its normal
+        Lanes alongX, alongZ;    // its direction
+        Lanes fromX, fromZ;      // from its start to the agent
+        Lanes cross;             // the cross product of those two
     };
+    /// Four samples' penalties, and the parts of them the choice among samples looks at.
+    struct Scores {
+        Lanes vpen, vcpen, soonest, penalty;
+    };
+
     void Prepare(glm::vec3 position, float radius, glm::vec3 desired);
-    /// Whether the candidate velocity's penalty is below `best`, and if so the penalty.
-    bool Beats(float x, float z, float best, float& penalty) const;
+    /// Scores four samples; false, with nothing scored, when none of them can beat `best`.
+    bool Score(Lanes x, Lanes z, float best, Scores& out) const;
 
     int _maxCircles, _maxSegments;
     std::vector<Circle> _circles;
@@ -63,6 +72,8 @@ private:
     // The call under way.
     dtObstacleAvoidanceParams _params{};
     float _invHorizon = 0, _invMost = 0;
+    bool _bounded = false;  // the penalties of side and impact are at least nothing and the least one
+    float _leastImpactPenalty = 0;
     glm::vec3 _velocity{0.0f}, _desired{0.0f};
 };
 
