@@ -40,7 +40,7 @@ struct CrowdData {
     /// step and brought up to date.
     std::vector<GridEntry> cells;
     float filedInverseCell = 0;
-    std::vector<std::pair<float, std::uint32_t>> nearest;
+    std::vector<std::uint64_t> nearest;  // the search's finds by distance, then index
     /// Each agent slot as the last neighbour search saw it. An agent that did not change keeps the
     /// neighbours it had, unless an agent came, went or moved within its range: its neighbours are
     /// the nearest within range, and nothing else can change them.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <DetourCommon.h>
@@ -50,6 +51,12 @@ std::int32_t CellOf(float coordinate, float inverseCell) {
 std::uint64_t CellKey(std::int32_t x, std::int32_t z) {
     constexpr std::uint32_t Bias = 0x80000000u;
     return (std::uint64_t(std::uint32_t(x) ^ Bias) << 32) | (std::uint32_t(z) ^ Bias);
+}
+
+/// A found agent's squared distance and index in one number that sorts as the pair does: the bits
+/// of a float that is not negative (nor NaN: the range test let none in) count up as it grows.
+std::uint64_t NearKey(float distanceSquared, std::uint32_t index) {
+    return std::uint64_t(std::bit_cast<std::uint32_t>(distanceSquared)) << 32 | index;
 }
 
 /// Whether `a` must give way to `b`: to every agent of a lower or equal number.
@@ -132,7 +139,7 @@ void CrowdData::FindNeighbours() {
                 if (std::abs(it->position.y - a.position.y) > 0.5f * (a.params.height + it->height)) continue;
                 if (inRange(it->position)) {
                     const glm::vec3 d = Flat(it->position - a.position);
-                    nearest.emplace_back(glm::dot(d, d), j);
+                    nearest.push_back(NearKey(glm::dot(d, d), j));
                 }
             }
         }
@@ -143,7 +150,7 @@ void CrowdData::FindNeighbours() {
         else
             std::partial_sort(nearest.begin(), nearest.begin() + static_cast<std::ptrdiff_t>(keep),
                               nearest.end());
-        for (std::size_t k = 0; k < keep; ++k) a.neighbours.push_back(nearest[k].second);
+        for (std::size_t k = 0; k < keep; ++k) a.neighbours.push_back(static_cast<std::uint32_t>(nearest[k]));
     }
 }
 
