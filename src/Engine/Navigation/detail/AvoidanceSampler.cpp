@@ -81,9 +81,8 @@ struct Pattern {
     }
 };
 
-void LayOut(Pattern& p, glm::vec3 desired, int divisions, int rings) {
-    const float step = (1.0f / static_cast<float>(divisions)) * Pi * 2;
-    const float ca = std::cos(step), sa = std::sin(step);
+/// `ca`, `sa`: the cosine and sine of a step of the divisions; `ch`, `sh`: of half a step.
+void LayOut(Pattern& p, glm::vec3 desired, int divisions, int rings, float ca, float sa, float ch, float sh) {
     // The direction, and the same turned by half a step for every other ring.
     float dx = desired.x, dz = desired.z;
     const float length = std::sqrt(dx * dx + dz * dz);
@@ -92,7 +91,6 @@ void LayOut(Pattern& p, glm::vec3 desired, int divisions, int rings) {
         dx *= inverse;
         dz *= inverse;
     }
-    const float ch = std::cos(step * 0.5f), sh = std::sin(step * 0.5f);
     const float turned[2][2] = {{dx, dz}, {dx * ch - dz * sh, dx * sh + dz * ch}};
 
     p.count = 0;
@@ -122,20 +120,6 @@ AvoidanceSampler::AvoidanceSampler(int maxCircles, int maxSegments)
     : _maxCircles(std::max(0, maxCircles)), _maxSegments(std::max(0, maxSegments)) {
     _circles.reserve(static_cast<std::size_t>(_maxCircles));
     _segments.reserve(static_cast<std::size_t>(_maxSegments));
-}
-
-void AvoidanceSampler::Reset() {
-    _circles.clear();
-    _segments.clear();
-}
-
-void AvoidanceSampler::AddCircle(glm::vec3 position, float radius, glm::vec3 velocity, glm::vec3 desired) {
-    if (static_cast<int>(_circles.size()) < _maxCircles)
-        _circles.push_back({position, velocity, desired, radius});
-}
-
-void AvoidanceSampler::AddSegment(glm::vec3 p, glm::vec3 q) {
-    if (static_cast<int>(_segments.size()) < _maxSegments) _segments.emplace_back(p, q);
 }
 
 void AvoidanceSampler::Prepare(glm::vec3 position, float radius, glm::vec3 desired) {
@@ -242,7 +226,12 @@ glm::vec3 AvoidanceSampler::Sample(glm::vec3 position, float radius, float most,
     const int divisions = std::clamp(static_cast<int>(params.adaptiveDivs), 1, DT_MAX_PATTERN_DIVS);
     const int rings = std::clamp(static_cast<int>(params.adaptiveRings), 1, DT_MAX_PATTERN_RINGS);
     Pattern pattern;
-    LayOut(pattern, desired, divisions, rings);
+    if (_turns.divisions != divisions) {
+        const float step = (1.0f / static_cast<float>(divisions)) * Pi * 2;
+        _turns = {divisions, std::cos(step), std::sin(step), std::cos(step * 0.5f), std::sin(step * 0.5f)};
+    }
+    LayOut(pattern, desired, divisions, rings, _turns.cosine, _turns.sine, _turns.halfCosine,
+           _turns.halfSine);
 
     // Each round samples the pattern around the best of the last, at half its size. Four samples
     // are scored in full at a time, then taken in order as Detour takes them: it gives a sample up

@@ -18,11 +18,20 @@ public:
     /// Detour leaves them out.
     AvoidanceSampler(int maxCircles, int maxSegments);
 
-    void Reset();
+    // Inline: an agent adds a few of each to every call.
+    void Reset() {
+        _circles.clear();
+        _segments.clear();
+    }
     /// An agent to keep clear of: where it is, its radius, the velocity the sampler takes it to
     /// keep and the one it wants.
-    void AddCircle(glm::vec3 position, float radius, glm::vec3 velocity, glm::vec3 desired);
-    void AddSegment(glm::vec3 p, glm::vec3 q);
+    void AddCircle(glm::vec3 position, float radius, glm::vec3 velocity, glm::vec3 desired) {
+        if (static_cast<int>(_circles.size()) < _maxCircles)
+            _circles.push_back({position, velocity, desired, radius});
+    }
+    void AddSegment(glm::vec3 p, glm::vec3 q) {
+        if (static_cast<int>(_segments.size()) < _maxSegments) _segments.emplace_back(p, q);
+    }
 
     /// The velocity, at most `most` fast, that keeps the agent at `position` clear of what was
     /// added and nearest to `desired` and `velocity`, by the weights of `params`. An even number
@@ -60,6 +69,13 @@ private:
         Lanes vpen, vcpen, soonest, penalty;
     };
 
+    /// The turns between the pattern's samples, a whole step and half a step, for a number of
+    /// divisions: worked out once, the same every call.
+    struct Turns {
+        int divisions = 0;
+        float cosine = 0, sine = 0, halfCosine = 0, halfSine = 0;
+    };
+
     void Prepare(glm::vec3 position, float radius, glm::vec3 desired);
     /// Scores four samples; false, with nothing scored, when none of them can beat `best`.
     bool Score(Lanes x, Lanes z, float best, Scores& out) const;
@@ -72,6 +88,7 @@ private:
     // The call under way.
     dtObstacleAvoidanceParams _params{};
     float _invHorizon = 0, _invMost = 0;
+    Turns _turns;
     bool _bounded = false;  // the penalties of side and impact are at least nothing and the least one
     float _leastImpactPenalty = 0;
     glm::vec3 _velocity{0.0f}, _desired{0.0f};
