@@ -366,6 +366,12 @@ void PhysicsWorld::HandOut() {
     _exits.clear();
     for (ReportKind kind : {ReportKind::Enter, ReportKind::Stay}) {
         for (std::uint32_t at : kind == ReportKind::Enter ? _enters : _stays) {
+            // Most figures stand in zones where neither side hears a thing: both deliveries would
+            // return at once, and nothing runs between this check and theirs.
+            const Overlap& listed = _overlaps[at];
+            if (listed.Dropped() ||
+                (!AnyHears(listed.a->Object(), kind) && !AnyHears(listed.b->Object(), kind)))
+                continue;
             // A pair still listed has both its volumes switched on since it was found (switching
             // one off drops the pair), so both exist.
             auto due = [this, at] {
