@@ -98,6 +98,7 @@ void PhysicsWorld::Remove(Volume& volume) {
     _placements[slot] = _placements[lastSlot];
     _placements.pop_back();
     if (slot != lastSlot && _placements[slot].marked) _marked.push_back(slot);
+    if (slot != lastSlot && _placements[slot].moved) _moved.push_back(slot);
     volume.Node().StopWatching(volume._watch);
     volume._world = nullptr;
     _finder.Clear(slot);
@@ -160,7 +161,12 @@ void PhysicsWorld::Mark(const Volume& volume) {
 
 void PhysicsWorld::NodeChanged(const Volume& volume, bool newChain) {
     // A moving volume that moved is placed by the overlap search; only a new chain may change its class.
-    if (newChain || !_placements[volume._slot].moving) Mark(volume);
+    Placement& placement = _placements[volume._slot];
+    if (newChain || !placement.moving) Mark(volume);
+    if (placement.moving && !placement.moved) {
+        placement.moved = true;
+        _moved.push_back(static_cast<std::uint32_t>(volume._slot));
+    }
 }
 
 void PhysicsWorld::Classify(const Volume& volume, Placement& placement) const {
@@ -308,17 +314,29 @@ void PhysicsWorld::ListStandingSupports() {
     _standingChanged = false;
 }
 
+void PhysicsWorld::PlaceMoving(std::uint32_t slot) {
+    const Volume& volume = *_volumes[slot];
+    _placements[slot].shapeStamp = volume.Node().WorldStamp();
+    WorldShape shape = volume.InWorld();
+    _finder.Set(slot, {shape, shape.Bounds(), true, volume._isTrigger, volume._proxyId});
+}
+
 void PhysicsWorld::FindOverlaps() {
     // A moving volume that did not move since it was placed keeps its shape, and its pairs with
-    // the others that did not move either.
-    for (std::uint32_t slot : _finder.Moving()) {
-        const Volume& volume = *_volumes[slot];
-        Placement& placement = _placements[slot];
-        if (Placed(volume, placement, slot)) continue;
-        placement.shapeStamp = volume.Node().WorldStamp();
-        WorldShape shape = volume.InWorld();
-        _finder.Set(slot, {shape, shape.Bounds(), true, volume._isTrigger, volume._proxyId});
+    // the others that did not move either. Only two kinds can have moved: those set again since the
+    // last search (no shape yet, or handed another slot), and those whose node changed, which the
+    // node's watch lists (a node's stamp changes only as it tells its watchers).
+    for (std::uint32_t slot : _finder.ChangedIds())  // setting a changed proxy again lists nothing new
+        if (_finder.Has(slot) && _finder.Proxy(slot).moving) PlaceMoving(slot);
+    for (std::uint32_t slot : _moved) {
+        if (slot >= _placements.size() || !_placements[slot].moved) continue;
+        _placements[slot].moved = false;
+        // One set again was placed just now.
+        if (_finder.Has(slot) && _finder.Proxy(slot).moving && !_finder.Changed(slot) &&
+            _volumes[slot]->Node().WorldStamp() != _placements[slot].shapeStamp)
+            PlaceMoving(slot);
     }
+    _moved.clear();
     // Each proxy is keyed by its volume's id, so the pairs come in the order of their keys.
     _finder.Find(_pairs);
 

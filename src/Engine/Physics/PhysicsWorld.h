@@ -105,6 +105,7 @@ private:
     struct Placement {
         bool classed = false;  // false until the first step that sees the volume
         bool marked = false;   // its node, chain or settings changed since the last step
+        bool moved = false;    // a moving volume whose node changed since the last search, listed
         bool moving = false;
         RigidBody* owner = nullptr;        // the nearest body up the hierarchy
         std::uint64_t nodeStamp = 0;       // a standing volume's world stamp when it was placed
@@ -138,6 +139,8 @@ private:
     /// A moving volume's proxy holds its shape where it stands now: it was placed with its node's
     /// present world stamp, and not set again since.
     bool Placed(const Volume& volume, const Placement& placement, std::uint32_t slot) const;
+    /// Gives a moving volume's proxy its shape where it stands now.
+    void PlaceMoving(std::uint32_t slot);
     void MoveBodies(float dt);
     /// Lists the standing supports as they are now.
     void ListStandingSupports();
@@ -156,6 +159,7 @@ private:
     std::vector<Volume*> _volumes;
     std::vector<Placement> _placements;   // by volume slot
     std::vector<std::uint32_t> _marked;   // the slots of the marked placements (some twice)
+    std::vector<std::uint32_t> _moved;    // the slots of the moved placements (some twice)
     std::uint64_t _placedMotion = 0;      // the motion generation of the last step
     std::uint64_t _motionGeneration = 1;  // counts changes of bodies and movers
     std::vector<RigidBody*> _bodies;      // in the order they were switched on

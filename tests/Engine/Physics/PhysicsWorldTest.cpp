@@ -267,6 +267,39 @@ TEST_F(PhysicsWorldTest, AStandingVolumeMovedAsAnotherIsSwitchedOffIsPlacedAgain
     }
 }
 
+// The same for a moving volume: handed the slot of one switched off as it moves, it is placed in
+// that step, and the world keeps following its moves from the new slot.
+TEST_F(PhysicsWorldTest, AMovingVolumeHandedTheSlotOfOneSwitchedOffKeepsBeingFollowed) {
+    for (bool movedFirst : {true, false}) {
+        TestWorld fresh;
+        auto& zone = fresh.CreateObject("Zone");
+        zone.AddComponent<Volume>()->SetTrigger(true);
+        auto& ears = *zone.AddComponent<Listener>();
+        auto make = [&](const std::string& name, float x) -> SceneObject& {
+            auto& o = fresh.CreateObject(name);
+            o.Node().SetPosition({x, 0, 0});
+            o.AddComponent<Volume>()->SetShape(VolumeShape::Sphere);
+            o.AddComponent<RigidBody>()->SetKinematic(true);
+            return o;
+        };
+        auto& first = make("First", 10);
+        make("Second", 20);
+        auto& last = make("Last", 30);
+        fresh.Start();
+        RunSteps(fresh, 1);
+        if (movedFirst) last.Node().SetPosition({0, 0, 0});
+        first.GetComponent<Volume>()->SetEnabled(false);
+        if (!movedFirst) last.Node().SetPosition({0, 0, 0});
+        RunSteps(fresh, 1);
+        last.Node().SetPosition({30, 0, 0});
+        RunSteps(fresh, 1);
+        last.Node().SetPosition({0, 0, 0});
+        RunSteps(fresh, 1);
+        EXPECT_EQ(ears.Kinds(), (std::vector<std::string>{"Enter Last", "Exit Last", "Enter Last"}))
+            << movedFirst;
+    }
+}
+
 // Whether a volume moves is looked at again when its chain of parents changes, not each time it
 // moves: carried by a cart it moves, put on a shelf that stands it no longer does.
 TEST_F(PhysicsWorldTest, AVolumeMovedFromACartToAShelfStopsMovingAndBackStartsAgain) {

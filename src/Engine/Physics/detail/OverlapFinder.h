@@ -45,6 +45,8 @@ public:
     bool Changed(std::uint32_t id) const { return id < _places.size() && _places[id].changed; }
     /// The ids of the moving proxies set.
     const std::vector<std::uint32_t>& Moving() const { return _moving; }
+    /// The ids set or cleared since the last find.
+    const std::vector<std::uint32_t>& ChangedIds() const { return _changed; }
 
     /// Replaces `pairs` with the id pairs of overlapping proxies, each pair once, lower id first,
     /// in the order of their keys.
