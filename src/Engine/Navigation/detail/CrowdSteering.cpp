@@ -143,14 +143,12 @@ void CrowdData::FindNeighbours() {
                 }
             }
         }
-        // Distance and index tell every two apart: any sort gives the same nearest.
-        const auto keep = std::min(limit, nearest.size());
-        if (keep == nearest.size())
-            std::sort(nearest.begin(), nearest.end());
-        else
-            std::partial_sort(nearest.begin(), nearest.begin() + static_cast<std::ptrdiff_t>(keep),
-                              nearest.end());
-        for (std::size_t k = 0; k < keep; ++k) a.neighbours.push_back(static_cast<std::uint32_t>(nearest[k]));
+        // Distance and index tell every two apart: any sort gives the same nearest. A search finds
+        // a handful, which a plain sort of the numbers orders by insertion, cheaper than a heap.
+        std::sort(nearest.begin(), nearest.end());
+        a.neighbours.resize(std::min(limit, nearest.size()));
+        for (std::size_t k = 0; k < a.neighbours.size(); ++k)
+            a.neighbours[k] = static_cast<std::uint32_t>(nearest[k]);
     }
 }
 
