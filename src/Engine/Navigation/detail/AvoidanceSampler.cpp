@@ -1,6 +1,7 @@
 #include "Engine/Navigation/detail/AvoidanceSampler.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -62,6 +63,25 @@ Lanes Greater(Lanes a, Lanes b) {
     return _mm_max_ps(a, b);
 #else
     return Select(a > b, a, b);
+#endif
+}
+
+bool AllOf(LaneMask mask) {
+#ifdef __SSE__
+    return _mm_movemask_ps((Lanes)mask) == (1 << Width) - 1;
+#else
+    return mask[0] & mask[1] & mask[2] & mask[3];
+#endif
+}
+
+/// The lanes set in `mask`, one bit each, the first lowest.
+unsigned LanesOf(LaneMask mask) {
+#ifdef __SSE__
+    return static_cast<unsigned>(_mm_movemask_ps((Lanes)mask));
+#else
+    unsigned bits = 0;
+    for (int i = 0; i < Width; ++i) bits |= mask[i] ? 1u << i : 0u;
+    return bits;
 #endif
 }
 
@@ -161,8 +181,7 @@ bool AvoidanceSampler::Score(Lanes x, Lanes z, float best, Scores& out) const {
     // velocity penalties with that come to the best so far cannot beat it (nor one to come).
     if (_bounded) {
         const Lanes least = out.vpen + out.vcpen + Wide(_leastImpactPenalty);
-        const LaneMask hopeless = least >= Wide(best);
-        if (hopeless[0] & hopeless[1] & hopeless[2] & hopeless[3]) return false;
+        if (AllOf(least >= Wide(best))) return false;
     }
 
     // The soonest impact: a hit counts when it is ahead and sooner than those before it.
@@ -254,17 +273,20 @@ glm::vec3 AvoidanceSampler::Sample(glm::vec3 position, float radius, float most,
             const Lanes xs = Wide(resultX) + px * Wide(size), zs = Wide(resultZ) + pz * Wide(size);
             Scores score;
             if (!Score(xs, zs, best, score)) continue;
-            for (int lane = 0; lane < Width && g * Width + lane < pattern.count; ++lane) {
-                const float x = xs[lane], z = zs[lane];
-                // A sample that does not beat the best is passed over whether Detour gave it up or
-                // not; only one that does needs its ways out checked.
-                if (x * x + z * z > limit || !(score.penalty[lane] < best)) continue;
+            // A sample that does not beat the best is passed over whether Detour gave it up or not;
+            // only one that does needs its ways out checked. The best only falls within the four.
+            const unsigned inPattern = (1u << std::min(Width, pattern.count - g * Width)) - 1;
+            unsigned hopeful =
+                inPattern & LanesOf(~(xs * xs + zs * zs > Wide(limit)) & (score.penalty < Wide(best)));
+            for (; hopeful != 0; hopeful &= hopeful - 1) {
+                const int lane = std::countr_zero(hopeful);
+                if (!(score.penalty[lane] < best)) continue;
                 const float room = best - score.vpen[lane] - score.vcpen[lane];
                 const float threshold = (params.weightToi / room - 0.1f) * params.horizTime;
                 if (threshold - params.horizTime > -FLT_EPSILON || score.soonest[lane] < threshold) continue;
                 best = score.penalty[lane];
-                bestX = x;
-                bestZ = z;
+                bestX = xs[lane];
+                bestZ = zs[lane];
             }
         }
         resultX = bestX;
