@@ -115,12 +115,14 @@ int Corridor::PassCorners(float* cornerVerts, unsigned char* cornerFlags, dtPoly
     while (passed < count && !(cornerFlags[passed] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) &&
            !(dtVdist2DSqr(&cornerVerts[3 * passed], _pos) > PassedCorner * PassedCorner))
         ++passed;
+    // A corner or two: moved down one by one.
+    count -= passed;
     if (passed > 0) {
-        count -= passed;
-        std::memmove(cornerVerts, cornerVerts + 3 * passed,
-                     3 * sizeof(float) * static_cast<std::size_t>(count));
-        std::memmove(cornerFlags, cornerFlags + passed, static_cast<std::size_t>(count));
-        std::memmove(cornerPolys, cornerPolys + passed, sizeof(dtPolyRef) * static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            Copy(&cornerVerts[3 * i], &cornerVerts[3 * (i + passed)]);
+            cornerFlags[i] = cornerFlags[i + passed];
+            cornerPolys[i] = cornerPolys[i + passed];
+        }
     }
     // What lies beyond an off-mesh link is planned once across it.
     for (int i = 0; i < count; ++i)

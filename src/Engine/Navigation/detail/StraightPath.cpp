@@ -88,12 +88,22 @@ bool StraightPath::Through(const float* from, const float* to, const dtPolyRef* 
             i = apexAt;
             return done;
         };
+        // A portal needs the outlines on both its sides; walking on, the one ahead is the next one
+        // behind.
+        dtPolyRef lastRef = 0;
+        const PolyOutlines::Outline* last = nullptr;
+        auto outlineOf = [&](dtPolyRef ref) {
+            if (ref != lastRef || !last) {
+                last = outlines.Find(mesh, ref);
+                lastRef = ref;
+            }
+            return last;
+        };
         for (; i < polys; ++i) {
             float portalLeft[3], portalRight[3];
             if (i + 1 < polys) {
-                const PolyOutlines::Outline* here = outlines.Find(mesh, path[i]);
-                if (!here || !outlines.Find(mesh, path[i + 1]) ||
-                    !Portal(*here, path[i + 1], portalLeft, portalRight))
+                const PolyOutlines::Outline* here = outlineOf(path[i]);
+                if (!here || !outlineOf(path[i + 1]) || !Portal(*here, path[i + 1], portalLeft, portalRight))
                     return false;
                 // Standing on the first portal, the agent is through it.
                 float t;
