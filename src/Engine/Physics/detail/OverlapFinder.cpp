@@ -9,6 +9,13 @@ namespace Engine::Physics {
 
 namespace {
 
+// Each pair is tested the same way round, whichever of the two changed: the moving one first, or
+// the lower id of two moving ones.
+bool ShapesMeet(std::uint32_t i, const OverlapProxy& p, std::uint32_t j, const OverlapProxy& q) {
+    const bool pFirst = p.moving != q.moving ? p.moving : i < j;
+    return pFirst ? ShapesOverlap(p.shape, q.shape) : ShapesOverlap(q.shape, p.shape);
+}
+
 // Filing one by one costs about twice a rebuild's share per proxy: past a quarter, rebuild.
 bool Crowded(std::size_t changes, std::size_t count) {
     return changes > std::max<std::size_t>(64, count / 4);
@@ -119,16 +126,6 @@ void OverlapFinder::Refile() {
     _standing.changes = _movingGrid.changes = 0;
 }
 
-template <typename F>
-void OverlapFinder::Test(std::uint32_t i, const OverlapProxy& p, std::uint32_t j, F&& found) const {
-    const OverlapProxy& q = _places[j].proxy;
-    if (!(p.trigger || q.trigger) || !p.bounds.Overlaps(q.bounds)) return;
-    // Each pair is tested the same way round, whichever of the two changed: the moving one first,
-    // or the lower id of two moving ones.
-    const bool pFirst = p.moving != q.moving ? p.moving : i < j;
-    if (pFirst ? ShapesOverlap(p.shape, q.shape) : ShapesOverlap(q.shape, p.shape)) found(i, j);
-}
-
 void OverlapFinder::Find(Pairs& pairs) {
     Refile();
     // The pairs kept from the last find stay in order; the few new ones are sorted and merged in.
@@ -145,7 +142,11 @@ void OverlapFinder::Find(Pairs& pairs) {
         const OverlapProxy& p = place.proxy;
         // Two changed proxies meet in both their queries: the lower id keeps the pair.
         auto visit = [&](std::uint32_t j) {
-            if (j != i && !(_places[j].changed && j < i)) Test(i, p, j, found);
+            if (j == i || (_places[j].changed && j < i)) return;
+            // The cheap tests first, in the loop: most neighbours are no trigger or out of reach.
+            const OverlapProxy& q = _places[j].proxy;
+            if ((p.trigger || q.trigger) && p.bounds.Overlaps(q.bounds) && ShapesMeet(i, p, j, q))
+                found(i, j);
         };
         if (p.moving) _standing.grid.Query(place.cells, visit);
         _movingGrid.grid.Query(place.cells, visit);

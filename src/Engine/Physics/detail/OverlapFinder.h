@@ -85,8 +85,6 @@ private:
     void Refile();
     void Rebuild(bool moving);
     Filing& FilingOf(bool moving) { return moving ? _movingGrid : _standing; }
-    template <typename F>
-    void Test(std::uint32_t i, const OverlapProxy& p, std::uint32_t j, F&& found) const;
 
     float _cellSize = 1.0f;  // the grids' own default
     std::vector<Place> _places;
