@@ -14,11 +14,6 @@ namespace Engine {
 
 namespace {
 
-std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
-    if (a > b) std::swap(a, b);
-    return (std::uint64_t(a) << 32) | b;
-}
-
 bool Involves(std::uint64_t key, std::uint32_t id) {
     return (key >> 32) == id || (key & 0xffffffffu) == id;
 }
@@ -337,16 +332,11 @@ void PhysicsWorld::FindOverlaps() {
             PlaceMoving(slot);
     }
     _moved.clear();
-    // Each proxy is keyed by its volume's id, so the pairs come in the order of their keys.
-    _finder.Find(_pairs);
-
+    // Each proxy is keyed by its volume's id: a pair's order is its key, its first the lower id.
+    _finder.Find();
     _current.clear();
-    for (auto [i, j] : _pairs) {
-        Volume* a = _volumes[i];
-        Volume* b = _volumes[j];
-        if (a->_proxyId > b->_proxyId) std::swap(a, b);
-        _current.push_back({PairKey(a->_proxyId, b->_proxyId), a, b});
-    }
+    for (const Physics::OverlapFinder::Pair& pair : _finder.Pairs())
+        _current.push_back({pair.order, _volumes[pair.first], _volumes[pair.second]});
 }
 
 void PhysicsWorld::Compare() {

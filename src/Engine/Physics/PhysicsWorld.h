@@ -180,7 +180,6 @@ private:
     std::vector<std::uint32_t> _movingSlots;
     std::vector<Physics::SettlingBody> _settlingBodies;
     std::vector<RigidBody*> _falling;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> _pairs;
 };
 
 }  // namespace Engine

@@ -25,11 +25,22 @@ Pairs Normalised(Pairs pairs) {
     return pairs;
 }
 
-// The order the finder hands pairs out in: by the lower key of the two proxies, the higher, then ids.
+// The ids of the pairs found, in the finder's order.
+Pairs Found(const OverlapFinder& finder) {
+    Pairs out;
+    for (const auto& pair : finder.Pairs()) out.emplace_back(pair.first, pair.second);
+    return out;
+}
+
+// The order the finder hands pairs out in: by the lower key of the two proxies, the higher, then
+// the ids, the one of the lower key first (of equal keys, the lower id).
 Pairs InKeyOrder(Pairs pairs, const std::vector<OverlapProxy>& proxies) {
+    for (auto& [a, b] : pairs) {
+        const std::uint32_t ka = proxies[a].key, kb = proxies[b].key;
+        if (kb < ka || (kb == ka && b < a)) std::swap(a, b);
+    }
     auto order = [&](const std::pair<std::uint32_t, std::uint32_t>& p) {
-        std::uint32_t ka = proxies[p.first].key, kb = proxies[p.second].key;
-        return std::tuple(std::min(ka, kb), std::max(ka, kb), p.first, p.second);
+        return std::tuple(proxies[p.first].key, proxies[p.second].key, p.first, p.second);
     };
     std::sort(pairs.begin(), pairs.end(), [&](const auto& x, const auto& y) { return order(x) < order(y); });
     return pairs;
@@ -74,7 +85,6 @@ void SetAll(OverlapFinder& finder, const std::vector<OverlapProxy>& proxies) {
 }
 
 TEST(OverlapFinderTest, FindsExactlyThePairsThatTestingEveryPairFinds) {
-    Pairs found;
     for (unsigned seed : {1u, 2u, 3u}) {
         auto proxies = Scatter(seed);
         Pairs expected = EveryPairTested(proxies);
@@ -83,7 +93,8 @@ TEST(OverlapFinderTest, FindsExactlyThePairsThatTestingEveryPairFinds) {
             OverlapFinder finder;
             finder.SetCellSize(cellSize);
             SetAll(finder, proxies);
-            finder.Find(found);
+            finder.Find();
+            Pairs found = Found(finder);
             EXPECT_EQ(found.size(), expected.size())
                 << "each pair once; seed " << seed << " cell " << cellSize;
             EXPECT_EQ(Normalised(found), expected) << "seed " << seed << " cell " << cellSize;
@@ -102,7 +113,6 @@ TEST(OverlapFinderTest, ProxiesKeptBetweenFindsAndChangedOneByOneGiveTheSamePair
     SetAll(finder, proxies);
     std::mt19937 random(9);
     std::uniform_int_distribution<std::uint32_t> pick(0, static_cast<std::uint32_t>(proxies.size() - 1));
-    Pairs found;
     for (int round = 0; round < 30; ++round) {
         // Some rounds change more than a quarter of the proxies, which rebuilds the lasting grids.
         const int changes = round % 5 == 4 ? 0 : round % 3 == 0 ? 150 : round % 2 == 0 ? 3 : 40;
@@ -133,8 +143,8 @@ TEST(OverlapFinderTest, ProxiesKeptBetweenFindsAndChangedOneByOneGiveTheSamePair
             }
         Pairs expected;
         for (auto [i, j] : EveryPairTested(live)) expected.emplace_back(ids[i], ids[j]);
-        finder.Find(found);
-        EXPECT_EQ(found, InKeyOrder(expected, proxies)) << "round " << round;
+        finder.Find();
+        EXPECT_EQ(Found(finder), InKeyOrder(expected, proxies)) << "round " << round;
     }
 }
 
@@ -149,9 +159,8 @@ TEST(OverlapFinderTest, AVolumeAtAnUnreadablePlaceMeetsNothingAndHarmsNothing) {
     OverlapFinder finder;
     finder.SetCellSize(4.0f);
     SetAll(finder, proxies);
-    Pairs found;
-    finder.Find(found);
-    EXPECT_EQ(Normalised(found), expected);
+    finder.Find();
+    EXPECT_EQ(Normalised(Found(finder)), expected);
 }
 
 }  // namespace

@@ -126,15 +126,19 @@ void OverlapFinder::Refile() {
     _standing.changes = _movingGrid.changes = 0;
 }
 
-void OverlapFinder::Find(Pairs& pairs) {
+void OverlapFinder::Find() {
     Refile();
     // The pairs kept from the last find stay in order; the few new ones are sorted and merged in.
-    std::erase_if(_found, [this](const Found& f) { return _places[f.a].changed || _places[f.b].changed; });
+    std::erase_if(_found,
+                  [this](const Pair& f) { return _places[f.first].changed || _places[f.second].changed; });
     _fresh.clear();
     auto found = [this](std::uint32_t i, std::uint32_t j) {
-        const std::uint32_t ki = _places[i].proxy.key, kj = _places[j].proxy.key;
-        const std::uint64_t order = (std::uint64_t(std::min(ki, kj)) << 32) | std::max(ki, kj);
-        _fresh.push_back({order, std::min(i, j), std::max(i, j)});
+        std::uint32_t ki = _places[i].proxy.key, kj = _places[j].proxy.key;
+        if (kj < ki || (kj == ki && j < i)) {
+            std::swap(i, j);
+            std::swap(ki, kj);
+        }
+        _fresh.push_back({(std::uint64_t(ki) << 32) | kj, i, j});
     };
     for (std::uint32_t i : _changed) {
         const Place& place = _places[i];
@@ -159,8 +163,6 @@ void OverlapFinder::Find(Pairs& pairs) {
         std::merge(_found.begin(), _found.end(), _fresh.begin(), _fresh.end(), std::back_inserter(_merged));
         _found.swap(_merged);
     }
-    pairs.clear();
-    for (const Found& f : _found) pairs.emplace_back(f.a, f.b);
 }
 
 }  // namespace Engine::Physics

@@ -9,7 +9,6 @@
 // cost follows the number of proxies that changed and their neighbours. A grid in which many
 // proxies changed between two finds is rebuilt at once rather than changed one by one.
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "Engine/Core/Aabb.h"
@@ -29,7 +28,16 @@ struct OverlapProxy {
 
 class OverlapFinder {
 public:
-    using Pairs = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+    /// Two overlapping proxies: `first` has the lower key (of equal keys, the lower id).
+    struct Pair {
+        std::uint64_t order;  // the lower key in the high half, the higher in the low half
+        std::uint32_t first, second;
+        bool operator<(const Pair& o) const {
+            return order != o.order   ? order < o.order
+                   : first != o.first ? first < o.first
+                                      : second < o.second;
+        }
+    };
 
     /// The grid cell edge; changing it files every proxy again. Must be above 0.
     void SetCellSize(float cellSize);
@@ -48,9 +56,9 @@ public:
     /// The ids set or cleared since the last find.
     const std::vector<std::uint32_t>& ChangedIds() const { return _changed; }
 
-    /// Replaces `pairs` with the id pairs of overlapping proxies, each pair once, lower id first,
-    /// in the order of their keys.
-    void Find(Pairs& pairs);
+    /// Finds the pairs of overlapping proxies, each once; Pairs() hands them out in their order.
+    void Find();
+    const std::vector<Pair>& Pairs() const { return _found; }
 
 private:
     struct Place {
@@ -63,14 +71,6 @@ private:
         SpatialGrid::Cells cells{};       // those of the proxy's bounds, as of the last refiling
         SpatialGrid::Cells filedCells{};  // those it is filed under
         std::uint32_t movingAt = 0;       // a moving proxy's place in _moving
-    };
-    // A pair found, with what orders it.
-    struct Found {
-        std::uint64_t order;  // the lower key in the high half
-        std::uint32_t a, b;   // lower id first
-        bool operator<(const Found& o) const {
-            return order != o.order ? order < o.order : a != o.a ? a < o.a : b < o.b;
-        }
     };
     // One lasting grid and the count of proxies filed in it.
     struct Filing {
@@ -90,9 +90,9 @@ private:
     std::vector<Place> _places;
     std::vector<std::uint32_t> _moving;
     std::vector<std::uint32_t> _changed;
-    std::vector<Found> _found;  // the last find's pairs, in order
-    std::vector<Found> _fresh;  // those of proxies changed since, before they join
-    std::vector<Found> _merged;
+    std::vector<Pair> _found;  // the last find's pairs, in order
+    std::vector<Pair> _fresh;  // those of proxies changed since, before they join
+    std::vector<Pair> _merged;
     Filing _standing;
     Filing _movingGrid;
 };
