@@ -322,6 +322,24 @@ INSTANTIATE_TEST_SUITE_P(
                     Switches{"BothAgain", {{1, true}, {2, true}, {1, false}, {1, true}}, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A door slid in steps smaller and larger than a cell, back and forth: a box that covers the cells
+// an earlier one covered gets that tile again, another is built; either way the mesh is what a fresh
+// build with the door there makes.
+TEST(NavMeshTest, ADoorSlidToAndFroLeavesTheMeshAsAFreshBuildWouldAtEveryStop) {
+    const auto door = [](float x) { return NavBox{{x, 1, 0}, {0.6f, 2, 1}}; };
+    const auto withDoorAt = [&door](float x) {
+        NavSurface s;
+        s.AddFloor({0, 0, 0}, {20, 10});
+        s.AddObstacle(1, door(x));
+        return s;
+    };
+    NavMesh mesh(withDoorAt(1.0f));
+    for (const float x : {1.01f, 1.02f, 1.4f, 1.03f, 2.5f, 2.51f, 1.005f, 2.52f, 1.0f, 3.7f}) {
+        mesh.MoveObstacle(1, door(x));
+        EXPECT_EQ(Polygons(mesh), Polygons(NavMesh(withDoorAt(x)))) << "door at " << x;
+    }
+}
+
 struct SurfacePair {
     const char* name;
     NavSurface first, second;

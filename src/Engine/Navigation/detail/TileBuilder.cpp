@@ -49,6 +49,18 @@ dtNavMeshCreateParams CreateParams(const dtTileCacheParams& settings, const dtTi
     return params;
 }
 
+// Drops the least recently used entries of `kept` until `adding` more bytes fit in `KeptBytes`.
+template <typename Map, typename Size>
+void MakeRoom(Map& kept, std::size_t& bytes, const std::size_t adding, Size size) {
+    while (!kept.empty() && bytes + adding > TileBuilder::KeptBytes) {
+        const auto oldest = std::min_element(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        bytes -= size(*oldest);
+        kept.erase(oldest);
+    }
+}
+
 }  // namespace
 
 TileBuilder::TileBuilder(dtTileCacheAlloc& alloc, dtTileCacheCompressor& codec,
@@ -64,58 +76,60 @@ const std::vector<unsigned char>* TileBuilder::Build(const dtTileCache& cache, c
     if (const auto it = _kept.find(key); it != _kept.end()) {
         ++_reuses;
         it->second.lastUse = ++_uses;
-        return &it->second.data;
+        return it->second.data.get();
     }
-    std::vector<unsigned char> data;
-    ++_builds;
-    if (!BuildData(cache, *tile, key.second, data)) return nullptr;
-    MakeRoom(data.size());
-    _keptBytes += data.size();
+    Data data = BuildData(cache, ref, *tile, key.second);
+    if (!data) return nullptr;
+    MakeRoom(_kept, _keptBytes, data->size(), [](const auto& entry) { return entry.second.data->size(); });
+    _keptBytes += data->size();
     Kept& kept = _kept[std::move(key)];
     kept.data = std::move(data);
     kept.lastUse = ++_uses;
-    return &kept.data;
+    return kept.data.get();
 }
 
 // The steps of the tile cache's own tile build, with the same settings and in the same order.
-bool TileBuilder::BuildData(const dtTileCache& cache, const dtCompressedTile& tile,
-                            const std::vector<CarveBox>& boxes, std::vector<unsigned char>& data) {
+TileBuilder::Data TileBuilder::BuildData(const dtTileCache& cache, const dtCompressedTileRef ref,
+                                         const dtCompressedTile& tile, const std::vector<CarveBox>& boxes) {
     const dtTileCacheParams& settings = *cache.getParams();
     const int climb = static_cast<int>(settings.walkableClimb / settings.ch);
     _alloc.reset();
     Scratch s{_alloc};
     if (dtStatusFailed(dtDecompressTileCacheLayer(&_alloc, &_codec, tile.data, tile.dataSize, &s.layer)))
-        return false;
+        return nullptr;
     for (const CarveBox& box : boxes)
         dtMarkBoxArea(*s.layer, tile.header->bmin, settings.cs, settings.ch, &box[0], &box[3], 0);
-    if (dtStatusFailed(dtBuildTileCacheRegions(&_alloc, *s.layer, climb))) return false;
+    const std::size_t cells = std::size_t{s.layer->header->width} * s.layer->header->height;
+    MarkedKey marked{ref, std::vector<unsigned char>(s.layer->areas, s.layer->areas + cells)};
+    if (const auto it = _byMarked.find(marked); it != _byMarked.end()) {
+        ++_reuses;
+        it->second.lastUse = ++_uses;
+        return it->second.data;
+    }
+    ++_builds;
+    if (dtStatusFailed(dtBuildTileCacheRegions(&_alloc, *s.layer, climb))) return nullptr;
     s.contours = dtAllocTileCacheContourSet(&_alloc);
     if (!s.contours || dtStatusFailed(dtBuildTileCacheContours(&_alloc, *s.layer, climb,
                                                                settings.maxSimplificationError, *s.contours)))
-        return false;
+        return nullptr;
     s.polygons = dtAllocTileCachePolyMesh(&_alloc);
     if (!s.polygons || dtStatusFailed(dtBuildTileCachePolyMesh(&_alloc, *s.contours, *s.polygons)))
-        return false;
-    data.clear();
-    if (s.polygons->npolys == 0) return true;
-    dtNavMeshCreateParams params = CreateParams(settings, *tile.header, *s.polygons);
-    _process.process(&params, s.polygons->areas, s.polygons->flags);
-    unsigned char* built = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &built, &size)) return false;
-    data.assign(built, built + size);
-    dtFree(built);
-    return true;
-}
-
-void TileBuilder::MakeRoom(const std::size_t bytes) {
-    while (!_kept.empty() && _keptBytes + bytes > KeptBytes) {
-        const auto oldest = std::min_element(_kept.begin(), _kept.end(), [](const auto& a, const auto& b) {
-            return a.second.lastUse < b.second.lastUse;
-        });
-        _keptBytes -= oldest->second.data.size();
-        _kept.erase(oldest);
+        return nullptr;
+    auto data = std::make_shared<std::vector<unsigned char>>();
+    if (s.polygons->npolys > 0) {
+        dtNavMeshCreateParams params = CreateParams(settings, *tile.header, *s.polygons);
+        _process.process(&params, s.polygons->areas, s.polygons->flags);
+        unsigned char* built = nullptr;
+        int size = 0;
+        if (!dtCreateNavMeshData(&params, &built, &size)) return nullptr;
+        data->assign(built, built + size);
+        dtFree(built);
     }
+    MakeRoom(_byMarked, _markedBytes, cells + data->size(),
+             [](const auto& entry) { return entry.first.second.size() + entry.second.data->size(); });
+    _markedBytes += cells + data->size();
+    _byMarked.emplace(std::move(marked), Kept{data, ++_uses});
+    return data;
 }
 
 }  // namespace Engine::Navigation
