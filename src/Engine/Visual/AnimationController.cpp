@@ -65,9 +65,6 @@ const AnimationController::Parameter* AnimationController::Find(int id, Paramete
 void AnimationController::SetFloat(std::string_view name, float value) {
     Set(IdOf(name), name, ParameterKind::Float, value);
 }
-void AnimationController::SetFloat(int id, float value) {
-    Set(id, {}, ParameterKind::Float, value);
-}
 float AnimationController::GetFloat(int id) const {
     const Parameter* p = Find(id, ParameterKind::Float);
     return p ? p->value : 0.0f;

@@ -29,7 +29,15 @@ public:
     static int IdOf(std::string_view name);
 
     void SetFloat(std::string_view name, float value);
-    void SetFloat(int id, float value);
+    /// A float already set takes the new value here: the walkers' speed is set every step.
+    void SetFloat(int id, float value) {
+        for (Parameter& p : _parameters)
+            if (p.id == id && p.kind == ParameterKind::Float) {
+                p.value = value;
+                return;
+            }
+        Set(id, {}, ParameterKind::Float, value);
+    }
     float GetFloat(std::string_view name) const { return GetFloat(IdOf(name)); }
     float GetFloat(int id) const;
     void SetBool(std::string_view name, bool value);
