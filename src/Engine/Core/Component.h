@@ -61,15 +61,21 @@ public:
     std::uint64_t SceneSerial() const { return _serial; }
 
     template <typename T>
-    T* GetComponent() const { return _object->GetComponent<T>(); }
+    T* GetComponent() const {
+        return _object->GetComponent<T>();
+    }
     template <typename T>
-    std::vector<T*> GetComponents() const { return _object->GetComponents<T>(); }
+    std::vector<T*> GetComponents() const {
+        return _object->GetComponents<T>();
+    }
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         return _object->GetComponentInChildren<T>(includeInactive);
     }
     template <typename T>
-    T* GetComponentInParent() const { return _object->GetComponentInParent<T>(); }
+    T* GetComponentInParent() const {
+        return _object->GetComponentInParent<T>();
+    }
 
     /// Starts a resumable task owned by this component's object; it runs at once up to its first wait.
     TaskHandle StartTask(Task task);
@@ -90,6 +96,7 @@ private:
     bool _enabledCalled = false;
     bool _started = false;
     bool _destroying = false;
+    bool _freeing = false;  // in the batch the scene is freeing now
 };
 
 }  // namespace Engine

@@ -302,13 +302,14 @@ void Scene::ProcessDestroyQueue() {
     while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
         auto components = std::move(_destroyComponents);
         _destroyComponents.clear();
-        std::unordered_set<const Component*> gone;
+        std::vector<Component*> gone;
         for (auto& r : components) {
             Component* c = r.Get();
             if (!c || c->Object()._destroying) continue;  // goes with its object
             if (c->_enabledCalled) Disable(*c);
             if (c->_awoken) CallGameCode(*c, "OnDestroy", [c] { c->OnDestroy(); });
-            gone.insert(c);
+            if (!c->_freeing) gone.push_back(c);
+            c->_freeing = true;
         }
         auto objects = std::move(_destroyObjects);
         _destroyObjects.clear();
@@ -319,7 +320,7 @@ void Scene::ProcessDestroyQueue() {
     }
 }
 
-void Scene::DestroyNow(const std::vector<SceneObject*>& roots, std::unordered_set<const Component*>& gone) {
+void Scene::DestroyNow(const std::vector<SceneObject*>& roots, std::vector<Component*>& gone) {
     std::vector<SceneObject*> dying;
     for (auto* root : roots) CollectSubtree(root->_node, dying);
     std::vector<Ref<Component>> all;
@@ -334,9 +335,16 @@ void Scene::DestroyNow(const std::vector<SceneObject*>& roots, std::unordered_se
         }
     if (!dying.empty()) _tasks.StopOwnedBy([](const SceneObject& o) { return o.IsDestroying(); });
 
-    for (auto* o : dying)
-        for (auto& c : o->_components) gone.insert(c.get());
-    auto isGone = [&gone](Component* c) { return gone.contains(c); };
+    // Marked rather than looked up in a set: the scene's lists are long, and a bill or a box is
+    // destroyed every few frames. Nothing marked outlives this call.
+    for (auto* o : dying) {
+        o->_freeing = true;
+        for (auto& c : o->_components) {
+            if (!c->_freeing) gone.push_back(c.get());
+            c->_freeing = true;
+        }
+    }
+    auto isGone = [](const Component* c) { return c->_freeing; };
     std::erase_if(_listed, isGone);
     std::erase_if(_behaviours, isGone);
     std::erase_if(_newBehaviours, isGone);
@@ -362,11 +370,9 @@ void Scene::DestroyNow(const std::vector<SceneObject*>& roots, std::unordered_se
     }
     std::erase_if(_roots, [&detachedRoots](SceneNode* n) { return detachedRoots.contains(n); });
 
-    std::unordered_set<const SceneObject*> dead(dying.begin(), dying.end());
     // Components go before their objects, children before parents.
     for (auto it = dying.rbegin(); it != dying.rend(); ++it) (*it)->_components.clear();
-    std::erase_if(_objects,
-                  [&dead](const std::unique_ptr<SceneObject>& o) { return dead.contains(o.get()); });
+    std::erase_if(_objects, [](const std::unique_ptr<SceneObject>& o) { return o->_freeing; });
 }
 
 void Scene::Clear() {

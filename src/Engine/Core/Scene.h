@@ -15,7 +15,6 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -153,7 +152,9 @@ private:
     void RunPendingStarts();
     void PhysicsStep();
     void ProcessDestroyQueue();
-    void DestroyNow(const std::vector<SceneObject*>& roots, std::unordered_set<const Component*>& gone);
+    /// Frees `roots` with their subtrees, and `gone` (components destroyed alone, each marked
+    /// `_freeing`) with them.
+    void DestroyNow(const std::vector<SceneObject*>& roots, std::vector<Component*>& gone);
     void AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
     /// `top` is the copy's own top (none for the top itself): copied under itself, the source holds
     /// the copy being made, which is not copied again.

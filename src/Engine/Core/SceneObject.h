@@ -131,6 +131,7 @@ private:
     int _layer = 0;
     bool _activeSelf = true;
     bool _destroying = false;
+    bool _freeing = false;  // in the batch the scene is freeing now
     bool _survivesLoad = false;
 };
 

@@ -157,6 +157,45 @@ TEST_F(LifecycleTest, ComponentDestroyedAloneLeavesItsObject) {
     EXPECT_NE(world.GetScene().Find("/A"), nullptr);
 }
 
+// Destroys more as it goes: an object, and a component on an object that stays.
+class Cascade : public Probe {
+public:
+    void OnDestroy() override {
+        Probe::OnDestroy();
+        if (SceneObject* o = object.Get()) GetScene().Destroy(*o);
+        if (Component* c = component.Get()) GetScene().Destroy(*c);
+    }
+    Ref<SceneObject> object;
+    Ref<Component> component;
+};
+
+TEST_F(LifecycleTest, WhatOnDestroyDestroysGoesInTheSameFrameWhileTheRestRunsOn) {
+    auto& a = world.CreateObject("A");
+    auto* cascade = a.AddComponent<Cascade>();
+    auto& b = world.CreateObject("B");
+    b.AddComponent<Probe>();
+    auto& c = world.CreateObject("C");
+    auto* lone = c.AddComponent<Probe>();
+    auto* keeper = c.AddComponent<Probe>();
+    auto* survivor = world.CreateObject("D").AddComponent<Probe>();
+    cascade->object = &b;
+    cascade->component = lone;
+    world.Start();
+    world.GetScene().Destroy(*cascade);
+    calls.clear();
+    world.StepFrames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"OnDisable A", "OnDestroy A", "OnDisable B", "OnDestroy B",
+                                               "OnDisable C", "OnDestroy C"}));
+    EXPECT_EQ(world.GetScene().ObjectCount(), 3u);
+    EXPECT_TRUE(a.Components().empty());
+    ASSERT_EQ(c.Components().size(), 1u);
+    EXPECT_EQ(c.Components()[0].get(), keeper);
+    const int survivorUpdates = survivor->updates, keeperUpdates = keeper->updates;
+    world.StepFrames(2);
+    EXPECT_EQ(survivor->updates, survivorUpdates + 2);
+    EXPECT_EQ(keeper->updates, keeperUpdates + 2);
+}
+
 class SelfDestroyer : public Component {
 public:
     void Update() override {
