@@ -313,7 +313,7 @@ void PhysicsWorld::PlaceMoving(std::uint32_t slot) {
     const Volume& volume = *_volumes[slot];
     _placements[slot].shapeStamp = volume.Node().WorldStamp();
     WorldShape shape = volume.InWorld();
-    _finder.Set(slot, {shape, shape.Bounds(), true, volume._isTrigger, volume._proxyId});
+    _finder.Set(slot, {shape, volume.Bounds(), true, volume._isTrigger, volume._proxyId});
 }
 
 void PhysicsWorld::FindOverlaps() {

@@ -7,24 +7,32 @@
 
 namespace Engine {
 
-WorldShape Volume::InWorld() const {
+void Volume::PlaceAgain(const Form& form) const {
+    _kept.shape = Place(form);
+    _kept.bounds = _kept.shape.Bounds();
+    _kept.form = form;
+    _kept.stamp = Node().WorldStamp();
+    _kept.known = true;
+}
+
+WorldShape Volume::Place(const Form& form) const {
     const SceneNode& node = Node();
     glm::vec3 scale = node.LossyScale();
     glm::vec3 size = glm::abs(scale);
     WorldShape s;
-    s.shape = _shape;
+    s.shape = form.shape;
     s.rotation = node.Rotation();
-    s.centre = node.Position() + s.rotation * (_centre * scale);
-    switch (_shape) {
+    s.centre = node.Position() + s.rotation * (form.centre * scale);
+    switch (form.shape) {
         case VolumeShape::Box:
-            s.halfExtents = glm::abs(_size) * size * 0.5f;
+            s.halfExtents = glm::abs(form.size) * size * 0.5f;
             break;
         case VolumeShape::Sphere:
-            s.radius = std::abs(_radius) * std::max({size.x, size.y, size.z});
+            s.radius = std::abs(form.radius) * std::max({size.x, size.y, size.z});
             break;
         case VolumeShape::Capsule:
-            s.radius = std::abs(_radius) * std::max(size.x, size.z);
-            s.halfSegment = std::max(0.0f, std::abs(_height) * size.y * 0.5f - s.radius);
+            s.radius = std::abs(form.radius) * std::max(size.x, size.z);
+            s.halfSegment = std::max(0.0f, std::abs(form.height) * size.y * 0.5f - s.radius);
             break;
     }
     return s;

@@ -18,6 +18,7 @@
 
 #include "Engine/Core/Aabb.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/SameBits.h"
 #include "Engine/Core/SceneNode.h"
 #include "Engine/Physics/WorldShape.h"
 
@@ -76,9 +77,9 @@ public:
     /// The shape placed by the node's world position, rotation and scale (the lossy scale: a box
     /// scales per axis; a sphere by the largest axis; a capsule's radius by the larger of x and z,
     /// its height by y). Negative sizes count as their magnitude.
-    WorldShape InWorld() const;
+    const WorldShape& InWorld() const { return Keep().shape; }
     /// The world box around the shape.
-    Aabb Bounds() const { return InWorld().Bounds(); }
+    const Aabb& Bounds() const { return Keep().bounds; }
 
     void Reflect(Reflector& r) override;
     void OnEnable() override;
@@ -97,12 +98,45 @@ private:
         Volume& volume;
     };
 
+    // The settings a shape is made from.
+    struct Form {
+        VolumeShape shape = VolumeShape::Box;
+        glm::vec3 centre{0.0f};
+        glm::vec3 size{1.0f};
+        float radius = 0.5f;
+        float height = 2.0f;
+    };
+    struct Kept;
+    /// The shape and its bounds kept, placed again first if the node or the settings changed since.
+    /// The node's world values are themselves kept by its world stamp: the same stamp and the same
+    /// settings give the same shape, to the bit.
+    const Kept& Keep() const {
+        const Form form{_shape, _centre, _size, _radius, _height};
+        if (!_kept.known || _kept.stamp != Node().WorldStamp() || !SameBits(_kept.form, form))
+            PlaceAgain(form);
+        return _kept;
+    }
+    void PlaceAgain(const Form& form) const;
+    /// The shape placed in the world from `form` and the node as it is now.
+    WorldShape Place(const Form& form) const;
+
     VolumeShape _shape = VolumeShape::Box;
     glm::vec3 _centre{0.0f};
     glm::vec3 _size{1.0f};
     float _radius = 0.5f;
     float _height = 2.0f;
     bool _isTrigger = false;
+
+    // The shape last placed, the node's world stamp and the settings it was placed with: a moving
+    // volume is asked for its shape by the bodies' step and again by the overlap search.
+    struct Kept {
+        WorldShape shape;
+        Aabb bounds;
+        Form form;
+        std::uint64_t stamp = 0;
+        bool known = false;
+    };
+    mutable Kept _kept;
 
     // Kept by the physics world while the volume is registered: its slot and the identity of this
     // registration (a new one each time the volume is switched on, so old overlaps cannot resume).

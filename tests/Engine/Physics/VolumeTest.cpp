@@ -6,8 +6,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "Engine/Physics/RigidBody.h"
-#include "Engine/Testing/TestWorld.h"
 #include "Engine/Physics/Volume.h"
+#include "Engine/Testing/TestWorld.h"
 
 using namespace Engine;
 
@@ -48,6 +48,16 @@ TEST(VolumeTest, WorldShapeFollowsTheNodesPositionRotationAndScale) {
 
     box->SetHeight(0.5f);  // shorter than its two caps: a sphere
     EXPECT_EQ(box->InWorld().halfSegment, 0.0f);
+
+    // The shape read once follows every later change of the node and of the chain above it.
+    parent.Node().SetPosition({0, 5, 0});
+    ExpectNear(box->InWorld().centre, {0, 5, -2}, "centre, parent moved");
+    ExpectNear(box->Bounds().min, {-1, 4, -3}, "bounds min, parent moved");  // a sphere of radius 1
+    parent.Node().SetLocalScale({1, 1, 1});
+    ExpectNear(box->InWorld().centre, {0, 5, -1}, "centre, parent scaled");
+    EXPECT_NEAR(box->InWorld().radius, 0.5f, 1e-5f);
+    child.Node().SetParent(nullptr, false);
+    ExpectNear(box->InWorld().centre, {1, 0, 0}, "centre, child on its own");
 }
 
 WorldShape Box(glm::vec3 centre, glm::vec3 half, glm::vec3 eulerDegrees = {0, 0, 0}) {
