@@ -267,23 +267,29 @@ void PhysicsWorld::MoveBodies(float dt) {
     if (_falling.empty()) return;
 
     if (_standingChanged) ListStandingSupports();
-    // The moving volumes make the bodies' shapes and the supports that move. Taken in slot order:
-    // a body made of several volumes gathers their bounds in the order the pass over every volume did.
-    _movingSlots.assign(_finder.Moving().begin(), _finder.Moving().end());
-    std::sort(_movingSlots.begin(), _movingSlots.end());
+    // The moving volumes make the bodies' shapes and the supports that move, which may come in any
+    // order: the settling takes the highest of them.
     _movingSupports.clear();
-    for (std::uint32_t slot : _movingSlots) {
+    _bodyParts.clear();
+    for (std::uint32_t slot : _finder.Moving()) {
+        // The proxy's flag is the volume's: setting it marks the volume, which is set again before the step.
+        if (_finder.Proxy(slot).trigger) continue;
         const Volume& volume = *_volumes[slot];
-        if (volume._isTrigger || !Present(volume)) continue;
+        if (!Present(volume)) continue;
         const Placement& placement = _placements[slot];
         Aabb bounds = Placed(volume, placement, slot) ? _finder.Proxy(slot).bounds : volume.Bounds();
         RigidBody* owner = placement.owner;
-        if (!owner || owner->_isKinematic || owner->IsDestroying()) {
+        if (!owner || owner->_isKinematic || owner->IsDestroying())
             _movingSupports.push_back(bounds);
-            continue;
-        }
-        Physics::SettlingBody& body = _settlingBodies[owner->_stepIndex];
-        body.bounds = body.hasShape ? body.bounds.Union(bounds) : bounds;
+        else
+            _bodyParts.push_back({slot, owner->_stepIndex, bounds});
+    }
+    // A body of several volumes gathers their bounds in slot order, as a pass over every volume did.
+    std::sort(_bodyParts.begin(), _bodyParts.end(),
+              [](const BodyPart& a, const BodyPart& b) { return a.slot < b.slot; });
+    for (const BodyPart& part : _bodyParts) {
+        Physics::SettlingBody& body = _settlingBodies[part.body];
+        body.bounds = body.hasShape ? body.bounds.Union(part.bounds) : part.bounds;
         body.hasShape = true;
     }
 

@@ -177,7 +177,12 @@ private:
     bool _standingChanged = true;
     // The bodies' step's own, kept to save allocations.
     std::vector<Aabb> _movingSupports;
-    std::vector<std::uint32_t> _movingSlots;
+    struct BodyPart {
+        std::uint32_t slot;
+        std::size_t body;  // its place in the step's bodies
+        Aabb bounds;
+    };
+    std::vector<BodyPart> _bodyParts;
     std::vector<Physics::SettlingBody> _settlingBodies;
     std::vector<RigidBody*> _falling;
 };

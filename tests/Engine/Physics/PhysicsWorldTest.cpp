@@ -699,6 +699,26 @@ TEST_P(BillsDroppedInColumns, StackOnTheCrateAndThePlatform) {
 
 INSTANTIATE_TEST_SUITE_P(PhysicsWorldTest, BillsDroppedInColumns, ::testing::Values(2, 10));
 
+// A body's shape is its own solid volumes and its descendants' (those of a child with a body of its
+// own are that child's): it comes to rest on the lowest of them.
+TEST_F(PhysicsWorldTest, ABodyRestsOnTheLowestOfTheVolumesItCarries) {
+    RigidBody& body = Dropped("Body", {0, 3, 0});
+    auto& leg = world.CreateObject("Leg", &body.Node());
+    leg.Node().SetLocalPosition({0, -0.5f, 0});
+    AddBox(leg, glm::vec3(0.2f), false);
+    auto& hat = world.CreateObject("Hat", &body.Node());
+    hat.Node().SetLocalPosition({0, 0.5f, 0});
+    AddBox(hat, glm::vec3(0.2f), false);
+    auto& rider = world.CreateObject("Rider", &body.Node());
+    rider.Node().SetLocalPosition({3, -2, 0});
+    AddBox(rider, glm::vec3(0.2f), false);
+    rider.AddComponent<RigidBody>()->SetKinematic(true);
+    world.Start();
+    world.StepSeconds(1.5);
+    EXPECT_TRUE(body.IsResting());
+    EXPECT_NEAR(body.Node().Position().y, 0.6f, 1e-3f);
+}
+
 TEST_F(PhysicsWorldTest, KinematicBodiesStayPutAndBodiesWithoutGravityKeepTheirVelocity) {
     RigidBody& frozen = Dropped("Frozen", {0, 2, 0});
     RigidBody& floating = Dropped("Floating", {5, 2, 0});
