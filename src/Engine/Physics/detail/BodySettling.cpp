@@ -1,6 +1,7 @@
 #include "Engine/Physics/detail/BodySettling.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace Engine::Physics {
@@ -15,6 +16,14 @@ bool FootprintsMeet(const Aabb& a, const Aabb& b) {
            b.min.z < a.max.z - Margin;
 }
 
+// The lowest top of `boxes` (infinity for none); a box with no number for a top is no support.
+float LowestTop(const std::vector<Aabb>& boxes) {
+    float lowest = std::numeric_limits<float>::infinity();
+    for (const Aabb& box : boxes)
+        if (box.max.y < lowest) lowest = box.max.y;
+    return lowest;
+}
+
 }  // namespace
 
 void BodySettling::Settle(std::vector<SettlingBody>& bodies, const std::vector<Aabb>& standing,
@@ -23,10 +32,15 @@ void BodySettling::Settle(std::vector<SettlingBody>& bodies, const std::vector<A
     _gridded = bodies.size() > FewBodies;
     if (!_gridded) {
         // Every support a body can land on shares a cell with it, so looking at all of them finds
-        // the same highest top as the grid's candidates do.
+        // the same highest top as the grid's candidates do. A body whose bottom is below every
+        // support's top lands on none of them (a bill on the floor the figures walk on), so it
+        // need not look at them.
+        const float lowest = std::min(LowestTop(standing), LowestTop(moving));
         SettleInOrder(bodies, floorHeight, dt, [&](auto&& consider) {
-            for (const Aabb& s : standing) consider(s);
-            for (const Aabb& s : moving) consider(s);
+            if (!(consider.reach < lowest)) {
+                for (const Aabb& s : standing) consider(s);
+                for (const Aabb& s : moving) consider(s);
+            }
             for (const Aabb& s : _tops) consider(s);
         });
         return;
