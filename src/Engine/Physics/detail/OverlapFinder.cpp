@@ -28,8 +28,7 @@ void OverlapFinder::SetCellSize(float cellSize) {
     if (cellSize == _cellSize) return;
     _cellSize = cellSize;
     Refile();
-    Rebuild(false);
-    Rebuild(true);
+    for (int kind = 0; kind < Kinds; ++kind) Rebuild(kind);
 }
 
 void OverlapFinder::MarkChanged(std::uint32_t id) {
@@ -67,63 +66,66 @@ void OverlapFinder::Clear(std::uint32_t id) {
     _places[id].present = false;
 }
 
-void OverlapFinder::Rebuild(bool moving) {
-    Filing& filing = FilingOf(moving);
+void OverlapFinder::Rebuild(int kind) {
+    Filing& filing = _filings[kind];
     filing.grid.Reset(_cellSize);
     filing.count = 0;
     for (std::uint32_t id = 0; id < _places.size(); ++id) {
         Place& place = _places[id];
-        if (!place.present || place.proxy.moving != moving) continue;
+        if (!place.present || KindOf(place.proxy) != kind) continue;
         place.cells = filing.grid.CellsOf(place.proxy.bounds);
         filing.grid.Insert(id, place.cells);
         ++filing.count;
         place.filed = true;
-        place.filedMoving = moving;
+        place.filedKind = static_cast<std::uint8_t>(kind);
         place.filedCells = place.cells;
     }
 }
 
 void OverlapFinder::Refile() {
     // A proxy set again within the very cells it is filed under (a figure that took a step inside
-    // its cells) stays filed where it is. Both grids have the same cells, so either gives them.
+    // its cells) stays filed where it is. All grids have the same cells, so any gives them.
     for (std::uint32_t id : _changed) {
         Place& place = _places[id];
-        if (place.present) place.cells = _standing.grid.CellsOf(place.proxy.bounds);
-        place.stays = place.filed && place.present && place.filedMoving == place.proxy.moving &&
+        if (place.present) place.cells = _filings[0].grid.CellsOf(place.proxy.bounds);
+        place.stays = place.filed && place.present && place.filedKind == KindOf(place.proxy) &&
                       place.filedCells == place.cells;
     }
     for (std::uint32_t id : _changed) {
         const Place& place = _places[id];
         if (place.stays) continue;
-        if (place.filed) ++FilingOf(place.filedMoving).changes;
-        if (place.present) ++FilingOf(place.proxy.moving).changes;
+        if (place.filed) ++_filings[place.filedKind].changes;
+        if (place.present) ++_filings[KindOf(place.proxy)].changes;
     }
-    const bool rebuildStanding = Crowded(_standing.changes, _standing.count);
-    const bool rebuildMoving = Crowded(_movingGrid.changes, _movingGrid.count);
-    auto rebuilt = [&](bool moving) { return moving ? rebuildMoving : rebuildStanding; };
-    // Out first: a proxy may go from one grid to the other.
+    bool rebuilt[Kinds];
+    for (int kind = 0; kind < Kinds; ++kind)
+        rebuilt[kind] = Crowded(_filings[kind].changes, _filings[kind].count);
+    // Out first: a proxy may go from one grid to another.
     for (std::uint32_t id : _changed) {
         Place& place = _places[id];
         if (!place.filed || place.stays) continue;
         place.filed = false;
-        if (rebuilt(place.filedMoving)) continue;
-        Filing& filing = FilingOf(place.filedMoving);
+        if (rebuilt[place.filedKind]) continue;
+        Filing& filing = _filings[place.filedKind];
         filing.grid.Remove(id, place.filedCells);
         --filing.count;
     }
     for (std::uint32_t id : _changed) {
         Place& place = _places[id];
-        if (!place.present || place.stays || rebuilt(place.proxy.moving)) continue;
-        Filing& filing = FilingOf(place.proxy.moving);
+        if (!place.present || place.stays) continue;
+        const int kind = KindOf(place.proxy);
+        if (rebuilt[kind]) continue;
+        Filing& filing = _filings[kind];
         filing.grid.Insert(id, place.cells);
         ++filing.count;
         place.filed = true;
-        place.filedMoving = place.proxy.moving;
+        place.filedKind = static_cast<std::uint8_t>(kind);
         place.filedCells = place.cells;
     }
-    if (rebuildStanding) Rebuild(false);
-    if (rebuildMoving) Rebuild(true);
-    _standing.changes = _movingGrid.changes = 0;
+    for (int kind = 0; kind < Kinds; ++kind) {
+        if (rebuilt[kind]) Rebuild(kind);
+        _filings[kind].changes = 0;
+    }
 }
 
 void OverlapFinder::Find() {
@@ -145,15 +147,15 @@ void OverlapFinder::Find() {
         if (!place.present) continue;
         const OverlapProxy& p = place.proxy;
         // Two changed proxies meet in both their queries: the lower id keeps the pair.
+        // Only the grids of the kinds it pairs with, so every neighbour met is one it may pair with.
         auto visit = [&](std::uint32_t j) {
             if (j == i || (_places[j].changed && j < i)) return;
-            // The cheap tests first, in the loop: most neighbours are no trigger or out of reach.
             const OverlapProxy& q = _places[j].proxy;
-            if ((p.trigger || q.trigger) && p.bounds.Overlaps(q.bounds) && ShapesMeet(i, p, j, q))
-                found(i, j);
+            if (p.bounds.Overlaps(q.bounds) && ShapesMeet(i, p, j, q)) found(i, j);
         };
-        if (p.moving) _standing.grid.Query(place.cells, visit);
-        _movingGrid.grid.Query(place.cells, visit);
+        const int kind = KindOf(p);
+        for (int other = 0; other < Kinds; ++other)
+            if (KindsPair(kind, other)) _filings[other].grid.Query(place.cells, visit);
     }
     for (std::uint32_t id : _changed) _places[id].changed = false;
     _changed.clear();

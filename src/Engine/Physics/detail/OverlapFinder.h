@@ -2,8 +2,10 @@
 // The detection half of a physics step, on plain data: which pairs of volumes overlap under the
 // pair rules (at least one a trigger, at least one moving).
 //
-// The finder keeps every proxy between finds, standing ones and moving ones each in a lasting grid
-// of their own, and the pairs it found. A find tests again only the proxies set or cleared since the
+// The finder keeps every proxy between finds, in one of four lasting grids by its kind (standing or
+// moving, trigger or solid), so that a proxy's queries meet only the kinds it can pair with (a
+// walking figure's solid body never meets another's), and it keeps the pairs it found. A find
+// tests again only the proxies set or cleared since the
 // last one: a pair of two proxies neither of which changed overlaps as it did, so it is kept as it
 // was. A moving proxy that did not move (a prisoner standing in a line) thus costs nothing, and the
 // cost follows the number of proxies that changed and their neighbours. A grid in which many
@@ -64,14 +66,21 @@ private:
     struct Place {
         OverlapProxy proxy;
         bool present = false;
-        bool changed = false;  // set or cleared since the last find
-        bool filed = false;    // in a grid under `filedCells`
-        bool filedMoving = false;
+        bool changed = false;             // set or cleared since the last find
+        bool filed = false;               // in a grid under `filedCells`
+        std::uint8_t filedKind = 0;       // the kind of grid it is filed in
         bool stays = false;               // set again within the cells it is filed under (see Refile)
         SpatialGrid::Cells cells{};       // those of the proxy's bounds, as of the last refiling
         SpatialGrid::Cells filedCells{};  // those it is filed under
         std::uint32_t movingAt = 0;       // a moving proxy's place in _moving
     };
+    // The grids by the proxies' kind: one bit for moving, one for trigger. Two kinds pair when
+    // together they have both bits (at least one moving, at least one trigger).
+    static constexpr int MovingBit = 2, TriggerBit = 1, Kinds = 4;
+    static int KindOf(const OverlapProxy& p) {
+        return (p.moving ? MovingBit : 0) | (p.trigger ? TriggerBit : 0);
+    }
+    static bool KindsPair(int a, int b) { return (a | b) == (MovingBit | TriggerBit); }
     // One lasting grid and the count of proxies filed in it.
     struct Filing {
         SpatialGrid grid;
@@ -81,10 +90,9 @@ private:
 
     void MarkChanged(std::uint32_t id);
     void LeaveMoving(std::uint32_t id);
-    /// Brings both grids up to date with the proxies changed since the last find.
+    /// Brings the grids up to date with the proxies changed since the last find.
     void Refile();
-    void Rebuild(bool moving);
-    Filing& FilingOf(bool moving) { return moving ? _movingGrid : _standing; }
+    void Rebuild(int kind);
 
     float _cellSize = 1.0f;  // the grids' own default
     std::vector<Place> _places;
@@ -93,8 +101,7 @@ private:
     std::vector<Pair> _found;  // the last find's pairs, in order
     std::vector<Pair> _fresh;  // those of proxies changed since, before they join
     std::vector<Pair> _merged;
-    Filing _standing;
-    Filing _movingGrid;
+    Filing _filings[Kinds];
 };
 
 }  // namespace Engine::Physics
