@@ -207,7 +207,9 @@ bool AvoidanceSampler::Score(Lanes x, Lanes z, float best, Scores& out) const {
         Lanes hit = (b - rd) * inverse;
         // Overlapping: avoid the more, the deeper.
         hit = Select((hit < zero) & ((b + rd) * inverse > zero), -hit * Wide(0.5f), hit);
-        soonest = Select(~(a < Wide(0.0001f)) & ~(d < zero) & (hit >= zero) & (hit < soonest), hit, soonest);
+        // Paths that do not cross (d < 0) leave the square root, and so the hit, NaN, which is not
+        // ahead: no test of its own. A hit not ahead counts as none, which the least leaves out.
+        soonest = Lesser(Select(~(a < Wide(0.0001f)) & (hit >= zero), hit, Wide(FLT_MAX)), soonest);
     }
     for (const Wall& w : _walls) {
         if (w.touching) {
