@@ -491,4 +491,20 @@ TEST(NavCrowdTest, LongStepIsClampedAndRunsRepeatExactly) {
     EXPECT_EQ(run(0.3f), run(0.3f));
 }
 
+// A re-plan after the mesh changed maps its destination onto the mesh again where the change
+// rebuilt the tiles round it: a destination in a doorway that a door then fills moves beside the
+// door, and the agent still has a way there.
+TEST(NavCrowdTest, DestinationInADoorwayADoorThenFillsMovesBesideTheDoor) {
+    NavMesh mesh(NavTest::Doorway(false));
+    NavCrowd crowd(mesh);
+    const NavAgentId agent = crowd.AddAgent({-5, 0, 0});
+    ASSERT_TRUE(crowd.SetDestination(agent, {0, 0, 0}));
+    EXPECT_LT(std::abs(crowd.Destination(agent).x), 1e-3f);
+
+    mesh.SetObstacleEnabled(NavTest::DoorId, true);
+    crowd.Step(Step);
+    EXPECT_NE(crowd.PathStatus(agent), NavPathStatus::Invalid);
+    EXPECT_GT(std::abs(crowd.Destination(agent).x), 0.2f);
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // An agent's corridor: the polygons from where it stands to its target, and both points. It does
-// what Detour's dtPathCorridor does, to the bit, under the same names, and makes a step that stays
-// inside the polygon it starts on without Detour's search.
+// what Detour's dtPathCorridor does, to the bit, under the same names. With the polygons' outlines
+// at hand it makes a move that stays inside one polygon without Detour's walk, and finds its
+// corners with a straight path of its own.
 #include <cstdint>
 #include <vector>
 

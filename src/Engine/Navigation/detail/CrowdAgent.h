@@ -11,6 +11,8 @@
 #include "Engine/Navigation/NavCrowd.h"
 #include "Engine/Navigation/NavPath.h"
 #include "Engine/Navigation/detail/Corridor.h"
+#include "Engine/Navigation/detail/MeshQueries.h"
+#include "Engine/Navigation/detail/TileChanges.h"
 
 namespace Engine::Navigation {
 
@@ -67,6 +69,12 @@ struct CrowdAgent {
     /// Nearby mesh edges, refreshed as the agent moves, so that avoiding does not steer into walls.
     dtLocalBoundary boundary;
     dtQueryFilter filter;
+    /// Where the last plan found its destination on the mesh, and the tiles it looked on.
+    struct FoundDestination {
+        glm::vec3 request{0.0f};
+        MeshPoint point;
+        TileChanges::Stamp tiles;
+    } found;
 
     void Touch() { ++version; }
 };

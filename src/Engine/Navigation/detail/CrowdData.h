@@ -12,6 +12,7 @@
 #include "Engine/Navigation/detail/MeshData.h"
 #include "Engine/Navigation/detail/MeshQueries.h"
 #include "Engine/Navigation/detail/PolyOutlines.h"
+#include "Engine/Navigation/detail/TileChanges.h"
 
 namespace Engine::Navigation {
 
@@ -26,6 +27,7 @@ struct CrowdData {
     /// What steering and keeping agents on the mesh read of the polygons they walk; a cache,
     /// filled in by queries that change nothing else.
     mutable PolyOutlines outlines;
+    TileChanges tileChanges;
     /// A live agent in the neighbour grid, with what the search reads of it at hand.
     struct GridEntry {
         std::uint64_t cell;
@@ -84,6 +86,8 @@ struct CrowdData {
     // Planning (CrowdPlanning.cpp).
     MeshPoint Snap(const CrowdAgent& agent, glm::vec3 point) const;
     bool PlanTo(CrowdAgent& agent, glm::vec3 destination);
+    /// `destination` mapped onto the mesh as planning maps it.
+    MeshPoint DestinationOf(CrowdAgent& agent, glm::vec3 destination);
     /// Slides the end of a complete path to a destination close to the old one; false if it cannot.
     bool Retarget(CrowdAgent& agent, glm::vec3 destination);
     /// A path the change cut goes `first`: the others still lead to their ends.

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <DetourCommon.h>
 #include <glm/geometric.hpp>
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/SameBits.h"
 #include "Engine/Navigation/detail/CrowdData.h"
 
 namespace Engine::Navigation {
@@ -31,6 +33,7 @@ CrowdData::CrowdData(MeshData& meshData, const NavCrowdSettings& crowdSettings)
     if (!query || dtStatusFailed(query->init(mesh.mesh.get(), QueryNodes)) || settings.maxNeighbours < 0)
         throw InvalidOperationError("the navigation crowd could not be set up");
     seenRevision = mesh.revision;
+    tileChanges.Look(*mesh.mesh, mesh.revision);
 }
 
 void CrowdData::ThrowRemoved() {
@@ -45,9 +48,24 @@ MeshPoint CrowdData::Snap(const CrowdAgent& agent, glm::vec3 point) const {
     return Nearest(*query, point, Extents(), agent.filter);
 }
 
+MeshPoint CrowdData::DestinationOf(CrowdAgent& agent, glm::vec3 destination) {
+    // A re-plan after the mesh changed asks for the same destination again. The lookup reads only
+    // the tiles its box covers: while none of them was rebuilt, it finds what it found.
+    const glm::vec3 extents = Extents();
+    // The box as Detour's lookup works it out, so that it finds the very tiles the lookup reads.
+    float low[3], high[3];
+    dtVsub(low, Ptr(destination), Ptr(extents));
+    dtVadd(high, Ptr(destination), Ptr(extents));
+    TileChanges::Stamp tiles = tileChanges.Of(*mesh.mesh, low, high);
+    CrowdAgent::FoundDestination& found = agent.found;
+    if (SameBits(found.request, destination) && found.tiles == tiles) return found.point;
+    found = {destination, DestinationOnMesh(*query, destination, extents), tiles};
+    return found.point;
+}
+
 bool CrowdData::PlanTo(CrowdAgent& agent, glm::vec3 destination) {
     const MeshPoint start{agent.corridor.getFirstPoly(), agent.position};
-    PolyPath plan = PlanPath(*query, agent.filter, start, destination, Extents());
+    PolyPath plan = PlanPath(*query, agent.filter, start, DestinationOf(agent, destination), Extents());
     if (plan.status == NavPathStatus::Invalid) return false;
     agent.corridor.setCorridor(Ptr(plan.end), plan.polys.data(), static_cast<int>(plan.polys.size()));
     agent.Touch();
@@ -93,6 +111,7 @@ void CrowdData::CheckRevision() {
     if (mesh.revision == seenRevision) return;
     seenRevision = mesh.revision;
     outlines.Clear();
+    tileChanges.Look(*mesh.mesh, mesh.revision);
     const dtNavMesh& navMesh = *mesh.mesh;
     for (std::uint32_t i = 0; i < agents.size(); ++i) {
         CrowdAgent& agent = *agents[i];

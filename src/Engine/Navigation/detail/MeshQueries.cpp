@@ -55,11 +55,19 @@ PolyPath Search(const dtNavMeshQuery& query, const dtQueryFilter& filter, const 
 
 }  // namespace
 
-PolyPath PlanPath(const dtNavMeshQuery& query, const dtQueryFilter& filter, const MeshPoint& start,
-                  glm::vec3 destination, glm::vec3 halfExtents) {
+MeshPoint DestinationOnMesh(const dtNavMeshQuery& query, glm::vec3 destination, glm::vec3 halfExtents) {
     // Made once: a filter sets up a cost for each of its 64 areas.
     static const dtQueryFilter everyArea = AreaFilter(NavAllAreas);
-    const MeshPoint target = Nearest(query, destination, halfExtents, everyArea);
+    return Nearest(query, destination, halfExtents, everyArea);
+}
+
+PolyPath PlanPath(const dtNavMeshQuery& query, const dtQueryFilter& filter, const MeshPoint& start,
+                  glm::vec3 destination, glm::vec3 halfExtents) {
+    return PlanPath(query, filter, start, DestinationOnMesh(query, destination, halfExtents), halfExtents);
+}
+
+PolyPath PlanPath(const dtNavMeshQuery& query, const dtQueryFilter& filter, const MeshPoint& start,
+                  const MeshPoint& target, glm::vec3 halfExtents) {
     if (start.ref == 0 || target.ref == 0) return {};
     PolyPath path = Search(query, filter, start, target);
     if (path.status != NavPathStatus::Partial) return path;

@@ -46,6 +46,11 @@ struct PolyPath {
 /// so that one the filter cannot reach yields a partial path to the nearest point it can reach.
 PolyPath PlanPath(const dtNavMeshQuery& query, const dtQueryFilter& filter, const MeshPoint& start,
                   glm::vec3 destination, glm::vec3 halfExtents);
+/// The destination mapped onto the mesh as planning maps it: whatever the area.
+MeshPoint DestinationOnMesh(const dtNavMeshQuery& query, glm::vec3 destination, glm::vec3 halfExtents);
+/// Plans from `start` to the destination `target` as `DestinationOnMesh` mapped it.
+PolyPath PlanPath(const dtNavMeshQuery& query, const dtQueryFilter& filter, const MeshPoint& start,
+                  const MeshPoint& target, glm::vec3 halfExtents);
 
 /// The corners of the straight path through a corridor, `start` and `end` included.
 NavPath StraightPath(const dtNavMeshQuery& query, glm::vec3 start, glm::vec3 end, const dtPolyRef* polys,
