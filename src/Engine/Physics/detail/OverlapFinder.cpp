@@ -153,9 +153,11 @@ void OverlapFinder::Find() {
             const OverlapProxy& q = _places[j].proxy;
             if (p.bounds.Overlaps(q.bounds) && ShapesMeet(i, p, j, q)) found(i, j);
         };
+        // An empty grid (no moving triggers, say) has nothing to meet.
         const int kind = KindOf(p);
         for (int other = 0; other < Kinds; ++other)
-            if (KindsPair(kind, other)) _filings[other].grid.Query(place.cells, visit);
+            if (KindsPair(kind, other) && _filings[other].count > 0)
+                _filings[other].grid.Query(place.cells, visit);
     }
     for (std::uint32_t id : _changed) _places[id].changed = false;
     _changed.clear();
