@@ -50,6 +50,7 @@ public:
         if (_collider) _collider->SetEnabled(false);
         const std::vector<Entry> inside = std::move(_enteredObjects);
         _enteredObjects.clear();
+        Track();
         // A body destroyed since the last frame has not been dropped yet; it leaves silently here too.
         for (const Entry& entry : inside)
             if (T* carrier = entry.carrier.Get()) Exit.Invoke(carrier);
@@ -58,12 +59,14 @@ public:
     void Awake() override {
         _collider = GetComponent<Engine::Volume>();
         if (_collider) _collider->SetTrigger(true);
+        Track();
     }
 
     void OnVolumeEnter(Engine::Volume& other) override {
         T* carrier = other.Object().template GetComponent<T>();
         if (!carrier) return;
         _enteredObjects.push_back({&other, carrier});
+        Track();
         Enter.Invoke(carrier);
         OnEnter(carrier);
     }
@@ -82,7 +85,10 @@ public:
 
     // The physics sends no exits for a switched-off trigger, so what is kept now would turn into
     // second entries of the same bodies later.
-    void OnDisable() override { _enteredObjects.clear(); }
+    void OnDisable() override {
+        _enteredObjects.clear();
+        Track();
+    }
 
     void Update() override {
         // Backwards, as entries leave on the way; an Exit handler may even empty the list.
@@ -94,6 +100,7 @@ public:
             const Entry entry = _enteredObjects[i];
             if (entry.volume && entry.carrier && entry.volume->IsActiveAndEnabled()) continue;
             _enteredObjects.erase(_enteredObjects.begin() + static_cast<std::ptrdiff_t>(i));
+            Track();
             // A destroyed body (or a carrier destroyed on a live body) leaves silently; one switched
             // off inside leaves as if it walked out.
             if (T* carrier = entry.volume ? entry.carrier.Get() : nullptr) {
@@ -135,12 +142,17 @@ private:
         for (auto it = _enteredObjects.begin(); it != _enteredObjects.end(); ++it) {
             if (it->volume.Get() == &other && it->carrier.Get() == carrier) {
                 _enteredObjects.erase(it);
+                Track();
                 break;
             }
         }
         Exit.Invoke(carrier);
         OnExit(carrier);
     }
+
+    /// With nobody inside, Update has nothing to look at: the frame loop passes it by until a
+    /// body enters.
+    void Track() { SetUpdateIdle(_enteredObjects.empty()); }
 
     Engine::Ref<Engine::Volume> _collider;
     std::vector<Entry> _enteredObjects;

@@ -5,13 +5,29 @@
 
 namespace Engine {
 
-void Component::SetEnabled(bool enabled) { GetScene().SetComponentEnabled(*this, enabled); }
+void Component::SetEnabled(bool enabled) {
+    GetScene().SetComponentEnabled(*this, enabled);
+}
 
-World& Component::GetWorld() const { return GetScene().GetWorld(); }
-const Time& Component::GetTime() const { return GetScene().GetTime(); }
-Random& Component::GetRandom() const { return GetWorld().GetRandom(); }
+void Component::SetUpdateIdle(bool idle) {
+    if (_updateIdle == idle) return;
+    _updateIdle = idle;
+    if (_object) GetScene().RunStateChanged(*this);
+}
 
-TaskHandle Component::StartTask(Task task) { return GetScene().Tasks().Start(std::move(task), _object); }
+World& Component::GetWorld() const {
+    return GetScene().GetWorld();
+}
+const Time& Component::GetTime() const {
+    return GetScene().GetTime();
+}
+Random& Component::GetRandom() const {
+    return GetWorld().GetRandom();
+}
+
+TaskHandle Component::StartTask(Task task) {
+    return GetScene().Tasks().Start(std::move(task), _object);
+}
 
 namespace {
 Task DelayedCall(float delay, std::function<void()> action) {

@@ -84,6 +84,12 @@ public:
     /// Calls `action` after `delay` and then every `period` seconds.
     TaskHandle InvokeRepeating(float delay, float period, std::function<void()> action);
 
+protected:
+    /// While set, the frame loop passes this component's Update by: for one whose Update has
+    /// nothing to do until something else happens to it (which then clears the flag). The other
+    /// hooks run as ever.
+    void SetUpdateIdle(bool idle);
+
 private:
     friend class Scene;
     friend class SceneObject;
@@ -97,6 +103,7 @@ private:
     bool _started = false;
     bool _destroying = false;
     bool _freeing = false;  // in the batch the scene is freeing now
+    bool _updateIdle = false;
 };
 
 }  // namespace Engine

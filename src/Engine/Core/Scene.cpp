@@ -218,7 +218,10 @@ void Scene::ForEachBehaviour(HookList& hooks, F&& f) {
     // The list does not change during the walk: new components join at the next frame's start and
     // destroyed ones leave at the frame's end.
     const std::vector<Component*>& list = hooks.all;
-    const auto runs = [](const Component* c) { return c->_enabledCalled && c->_started && !c->_destroying; };
+    const bool passesIdle = hooks.passesIdle;
+    const auto runs = [passesIdle](const Component* c) {
+        return c->_enabledCalled && c->_started && !c->_destroying && !(passesIdle && c->_updateIdle);
+    };
     if (hooks.runningAt != hooks.changes) {
         hooks.running.clear();
         for (std::size_t i = 0; i < list.size(); ++i)

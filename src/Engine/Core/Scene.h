@@ -164,10 +164,14 @@ private:
     SceneObject& InstantiateAt(const SceneObject& source, SceneNode* parent,
                                const std::pair<glm::vec3, glm::quat>* placement);
     /// The components of `_behaviours` whose type declares one hook, in the same order, and the
-    /// places in it of those that run (enabled, started, not being destroyed) as last looked at.
+    /// places in it of those that run (enabled, started, not being destroyed, and for Update not
+    /// idle) as last looked at.
     /// Most components of a grown prison sit on objects not yet bought, and most of the rest run
     /// frame after frame: the frame loop need not look at every entry each time.
     struct HookList {
+        explicit HookList(bool idle = false) : passesIdle(idle) {}
+        /// Passes components that set their Update idle by (the Update list alone).
+        bool passesIdle;
         std::vector<Component*> all;
         std::vector<std::size_t> running;
         /// Grows whenever a component of `all` may have started or stopped running, or `all` changed.
@@ -195,7 +199,7 @@ private:
     mutable bool _listedUnordered = false;
     std::vector<Component*> _behaviours;  // every live component, by execution order, then serial
     // The part of `_behaviours` whose type declares each hook, in the same order.
-    HookList _updaters, _fixedUpdaters, _lateUpdaters;
+    HookList _updaters{true}, _fixedUpdaters, _lateUpdaters;
     std::vector<Component*> _newBehaviours;
     std::vector<Ref<Component>> _startQueue;
     std::vector<Ref<SceneObject>> _destroyObjects;

@@ -12,7 +12,7 @@ public:
 
     /// Starts (again) from the beginning.
     void Play();
-    void Stop() { _playing = false; }
+    void Stop();
     bool IsPlaying() const { return _playing; }
     /// Seconds since the effect last started playing.
     float PlayTime() const { return _time; }

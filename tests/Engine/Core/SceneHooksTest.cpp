@@ -1,6 +1,6 @@
-// The frame loop runs each hook of every component that runs (enabled, started, not being destroyed)
-// as the walk reaches it, in execution order: a component switched on, off, started or destroyed by
-// a hook earlier in the same walk is found as it is by then.
+// The frame loop runs each hook of every component that runs (enabled, started, not being destroyed,
+// and for Update not idle) as the walk reaches it, in execution order: a component switched on, off,
+// idle, started or destroyed by a hook earlier in the same walk is found as it is by then.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,23 +28,24 @@ struct Stage {
     std::size_t Pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); }
 };
 
-void ExpectGapSkipped(Stage& stage, const Probe* until);
+void ExpectGapSkipped(Stage& stage, const Probe* until, bool fixed);
 
 struct Probe : Component {
     Stage* stage = nullptr;
     bool started = false;
-    bool Runs() const {
-        return IsActiveAndEnabled() && started &&
+    bool idle = false;
+    bool Runs(bool fixed) const {
+        return IsActiveAndEnabled() && started && (fixed || !idle) &&
                std::none_of(stage->destroyed.begin(), stage->destroyed.end(),
                             [this](const Ref<Probe>& d) { return d.Get() == this; });
     }
     void Start() override { started = true; }
-    void Update() override { Visit(); }
-    void FixedUpdate() override { Visit(); }
+    void Update() override { Visit(false); }
+    void FixedUpdate() override { Visit(true); }
 
-    void Visit() {
-        EXPECT_TRUE(Runs());
-        ExpectGapSkipped(*stage, this);
+    void Visit(bool fixed) {
+        EXPECT_TRUE(Runs(fixed));
+        ExpectGapSkipped(*stage, this, fixed);
         stage->last = this;
         ++stage->calls;
         Change();
@@ -54,7 +55,7 @@ struct Probe : Component {
         Stage& s = *stage;
         Probe* other = s.probes[s.Pick(s.probes.size())].Get();
         if (!other || other == this) return;
-        switch (s.Pick(8)) {
+        switch (s.Pick(10)) {
             case 0:
             case 1:
                 other->SetEnabled(!other->Enabled());
@@ -69,6 +70,11 @@ struct Probe : Component {
                     other->Object().OwnerScene().Destroy(*other);
                 }
                 break;
+            case 5:
+            case 6:
+                other->idle = !other->idle;
+                other->SetUpdateIdle(other->idle);
+                break;
             default:
                 break;
         }
@@ -77,13 +83,13 @@ struct Probe : Component {
 
 /// Every probe the walk passed since the previous call (or since its start) did not run as it
 /// passed it, nor could it have changed since: nothing runs between two calls.
-void ExpectGapSkipped(Stage& stage, const Probe* until) {
+void ExpectGapSkipped(Stage& stage, const Probe* until, bool fixed) {
     bool inGap = stage.last == nullptr;
     for (const Ref<Probe>& ref : stage.probes) {
         Probe* p = ref.Get();
         if (p == until && p) break;
         if (inGap && p) {
-            EXPECT_FALSE(p->Runs()) << "a running component was passed over";
+            EXPECT_FALSE(p->Runs(fixed)) << "a running component was passed over";
             ++stage.gapsChecked;
         }
         if (p && p == stage.last) inGap = true;
@@ -94,10 +100,10 @@ void ExpectGapSkipped(Stage& stage, const Probe* until) {
 struct Closer : Component {
     static constexpr int ExecutionOrder = 100;
     Stage* stage = nullptr;
-    void Update() override { Close(); }
-    void FixedUpdate() override { Close(); }
-    void Close() {
-        ExpectGapSkipped(*stage, nullptr);
+    void Update() override { Close(false); }
+    void FixedUpdate() override { Close(true); }
+    void Close(bool fixed) {
+        ExpectGapSkipped(*stage, nullptr, fixed);
         stage->last = nullptr;
     }
 };

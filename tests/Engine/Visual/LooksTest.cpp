@@ -81,6 +81,15 @@ TEST(ParticleEffectTest, AOneShotStopsAfterItsDurationAndALoopRunsUntilStopped) 
     EXPECT_TRUE(sparkle.IsPlaying());
     sparkle.Stop();
     EXPECT_FALSE(sparkle.IsPlaying());
+    // Played again after stopping, each counts its time and the one-shot stops again.
+    sparkle.Play();
+    burst.Play();
+    world.StepFrames(3);
+    EXPECT_FLOAT_EQ(sparkle.PlayTime(), 3 * world.GetTime().DeltaTime());
+    EXPECT_TRUE(burst.IsPlaying());
+    world.StepSeconds(0.6);
+    EXPECT_FALSE(burst.IsPlaying());
+    EXPECT_TRUE(sparkle.IsPlaying());
 }
 
 }  // namespace
