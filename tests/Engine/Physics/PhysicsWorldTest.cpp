@@ -63,6 +63,24 @@ void RunSteps(TestWorld& world, int n) {
     while (world.GetTime().PhysicsStepCount() < end) world.StepFrames(1);
 }
 
+// Three volumes made by `make` at x = 10, 20 and 30 stand a step; then the first is switched off,
+// which hands its place in the world's lists to the last, and the last is moved to the origin,
+// before or after as `movedFirst` says; then a step. Returns the last.
+SceneObject& SwitchFirstOffAsLastMoves(
+    TestWorld& world, bool movedFirst,
+    const std::function<SceneObject&(const std::string&, glm::vec3)>& make) {
+    auto& first = make("First", {10, 0, 0});
+    make("Second", {20, 0, 0});
+    auto& last = make("Last", {30, 0, 0});
+    world.Start();
+    RunSteps(world, 1);
+    if (movedFirst) last.Node().SetPosition({0, 0, 0});
+    first.GetComponent<Volume>()->SetEnabled(false);
+    if (!movedFirst) last.Node().SetPosition({0, 0, 0});
+    RunSteps(world, 1);
+    return last;
+}
+
 class PhysicsWorldTest : public ::testing::Test {
 protected:
     Volume& AddBox(SceneObject& object, glm::vec3 size, bool trigger) {
@@ -254,15 +272,7 @@ TEST_F(PhysicsWorldTest, AStandingVolumeMovedAsAnotherIsSwitchedOffIsPlacedAgain
         figure.AddComponent<Volume>()->SetShape(VolumeShape::Sphere);
         figure.AddComponent<RigidBody>()->SetKinematic(true);
         auto& ears = *figure.AddComponent<Listener>();
-        auto& first = make("First", {10, 0, 0});
-        make("Second", {20, 0, 0});
-        auto& last = make("Last", {30, 0, 0});
-        fresh.Start();
-        RunSteps(fresh, 1);
-        if (movedFirst) last.Node().SetPosition({0, 0, 0});
-        first.GetComponent<Volume>()->SetEnabled(false);
-        if (!movedFirst) last.Node().SetPosition({0, 0, 0});
-        RunSteps(fresh, 1);
+        SwitchFirstOffAsLastMoves(fresh, movedFirst, make);
         EXPECT_EQ(ears.Kinds(), (std::vector<std::string>{"Enter Last"})) << movedFirst;
     }
 }
@@ -275,22 +285,14 @@ TEST_F(PhysicsWorldTest, AMovingVolumeHandedTheSlotOfOneSwitchedOffKeepsBeingFol
         auto& zone = fresh.CreateObject("Zone");
         zone.AddComponent<Volume>()->SetTrigger(true);
         auto& ears = *zone.AddComponent<Listener>();
-        auto make = [&](const std::string& name, float x) -> SceneObject& {
+        auto make = [&](const std::string& name, glm::vec3 position) -> SceneObject& {
             auto& o = fresh.CreateObject(name);
-            o.Node().SetPosition({x, 0, 0});
+            o.Node().SetPosition(position);
             o.AddComponent<Volume>()->SetShape(VolumeShape::Sphere);
             o.AddComponent<RigidBody>()->SetKinematic(true);
             return o;
         };
-        auto& first = make("First", 10);
-        make("Second", 20);
-        auto& last = make("Last", 30);
-        fresh.Start();
-        RunSteps(fresh, 1);
-        if (movedFirst) last.Node().SetPosition({0, 0, 0});
-        first.GetComponent<Volume>()->SetEnabled(false);
-        if (!movedFirst) last.Node().SetPosition({0, 0, 0});
-        RunSteps(fresh, 1);
+        auto& last = SwitchFirstOffAsLastMoves(fresh, movedFirst, make);
         last.Node().SetPosition({30, 0, 0});
         RunSteps(fresh, 1);
         last.Node().SetPosition({0, 0, 0});
